@@ -1,0 +1,41 @@
+"""Bakes the sounds into assets/sounds."""
+
+import argparse
+import zlib
+from pathlib import Path
+
+from numpy import random
+
+from .effects import EFFECTS
+from .master import write_ogg
+from .music import music
+
+SOUNDS = {**EFFECTS, "sndmusic": music}
+FOLDER = Path(__file__).resolve().parents[2] / "assets" / "sounds"
+
+
+def sound_names(text):
+    names = ["snd" + word.removeprefix("snd") for word in text.lower().split(",")]
+    if unknown := [name for name in names if name not in SOUNDS]:
+        raise argparse.ArgumentTypeError(f"no such sound: {', '.join(unknown)}")
+    return names
+
+
+def bake(name):
+    random.seed(zlib.crc32(name.encode()))
+    write_ogg(FOLDER / f"{name}.ogg", SOUNDS[name]())
+
+
+def main():
+    parser = argparse.ArgumentParser(prog="sound", description=__doc__)
+    parser.add_argument(
+        "--only", type=sound_names, default=list(SOUNDS), help="for example: getitem,music"
+    )
+    names = parser.parse_args().only
+    FOLDER.mkdir(parents=True, exist_ok=True)
+    for name in names:
+        bake(name)
+    print(f"Baked {len(names)} of {len(SOUNDS)} sounds")
+
+
+main()
