@@ -1,0 +1,266 @@
+"""Bakes a room: its pictures, its layout and its contact sheets."""
+
+import json
+import time
+
+import numpy as np
+from mathutils import Vector
+from PIL import Image, ImageFilter
+
+from . import layout, targets
+from .layout import PICTURE, SMALLEST_TARGET, Box, placed
+from .photographer import FINAL, Photographer, difference
+from .renderer import Renderer
+from .room import clip, label, overlay, piece
+from .sheets import Proof, write_sheets
+
+ICON = 84
+
+
+class RoomBaker:
+    """Writes below `assets`, and keeps sheets and negatives in `workshop`."""
+
+    def __init__(self, room, quality, assets, workshop):
+        self.room, self.assets, self.workshop = room, assets, workshop
+        self.renderer = Renderer(room.backdrop)
+        self.photographer = Photographer(self.renderer, quality, workshop / "negatives")
+        self.proofs, self.icons, self.faults, self.written = [], [], [], set()
+
+    def bake(self, only=None):
+        """`only` holds view numbers, close-ups such as "c74" and item names. Returns the faults."""
+        room, folder = self.room, self.assets / self.room.folder
+        jobs = {str(view.number): (self._screen, view) for view in room.views}
+        jobs |= {f"c{view.number}": (self._closeup, view) for view in room.closeups}
+        jobs |= {item.name: (self._item, item) for item in room.items}
+        if unknown := set(only or ()) - set(jobs):
+            return [f"there is no {name} to bake" for name in sorted(unknown)]
+
+        entries = self._baked_before(folder) if only else {}
+        for name, (job, subject) in jobs.items():
+            if not only or name in only:
+                start = time.monotonic()
+                entries[name] = job(name, subject)
+                print(f"{name} ({time.monotonic() - start:.1f} s)", end=" ", flush=True)
+
+        def gathered(*kinds):
+            names = [name for name, (job, _) in jobs.items() if job in kinds]
+            return [each for name in names for each in entries.get(name, [])]
+
+        closeups = gathered(self._closeup)
+        layout.write_layout(
+            folder,
+            labels={f"level_{room.level}": room.views[0].number},
+            answers=room.answers,
+            objects=gathered(self._screen, self._item),
+            inside=closeups and {"examine_mc": closeups},
+        )
+        if not only:
+            for stale in set(folder.glob("*.webp")) - self.written:
+                stale.unlink()
+        self._write_sheets()
+        return self.faults
+
+    def _baked_before(self, folder):
+        path, entries = folder / "layout.json", {}
+        old = json.loads(path.read_text()) if path.exists() else {}
+        for each in old.get("objects", []):
+            name = each["name"].split("_")[1] if "slot" in each else str(each["views"][0])
+            entries.setdefault(name, []).append(each)
+        for each in old.get("inside", {}).get("examine_mc", []):
+            entries.setdefault(f"c{each['views'][0]}", []).append(each)
+        return entries
+
+    def _write_sheets(self):
+        quality = self.photographer.quality
+        width = 576 if quality == FINAL else quality.size[0]
+        print()
+        for path in write_sheets(self.workshop, self.proofs, self.icons, width, quality != FINAL):
+            print(path)
+
+    def save(self, name, picture, quality=82):
+        """Returns the picture's name in a layout."""
+        relative = f"{self.room.folder}/{name}.webp"
+        layout.save_picture(picture, self.assets / relative, quality)
+        self.written.add(self.assets / relative)
+        return relative
+
+    def _screen(self, name, view):
+        shot = _Shot(self, name, view.number, view.camera, view.pose, view.objects)
+        entries = shot.as_whole_picture()
+        if view is self.room.views[0]:
+            self.save("thumb", shot.proof.picture.convert("RGB").resize((288, 180), Image.LANCZOS))
+        if view.back:
+            arrow = {"picture": "shell/back.webp", "layer": layout.BACK_LAYER}
+            back = self.room.full_name(view.back)
+            entries.append(placed("button", [view.number], layout.BACK_ARROW, name=back, **arrow))
+        return entries
+
+    def _closeup(self, name, view):
+        shot = _Shot(self, name, view.number, view.camera, view.pose, view.objects)
+        return shot.as_whole_picture(obstacles=[layout.CLOSE_BUTTON])
+
+    def _item(self, name, item):
+        subject = item.camera.subject
+        bounds = item.camera.bounds(subject, item.pose).grown(2)
+        scale = 1.4 * 2 * ICON / max(bounds.w, bounds.h)
+        icon = _icon(self.photographer.cutout(item.camera, item.pose, subject, bounds, scale)[0])
+        self.icons.append(icon)
+        slot = layout.slot_box(item.slot)
+        button = placed(
+            "button",
+            layout.EVERY_SCREEN,
+            Box.around(*slot.centre, ICON, ICON),
+            name=self.room.full_name(name),
+            hit=slot,
+            picture=self.save(name, icon, 90),
+            layer=layout.ITEM_LAYER,
+            visible=False,
+            slot=item.slot,
+        )
+        return [button]
+
+
+def _icon(cutout):
+    """Centres an item in its square, over a shadow that lifts it off the slot."""
+    size = 2 * ICON
+    cutout = cutout.crop(cutout.getchannel("A").getbbox())
+    cutout.thumbnail((size - 26, size - 26), Image.LANCZOS)
+    item = Image.new("RGBA", (size, size))
+    item.paste(cutout, ((size - cutout.width) // 2, (size - cutout.height) // 2))
+    shadow = (
+        item.getchannel("A").filter(ImageFilter.MaxFilter(3)).filter(ImageFilter.GaussianBlur(2))
+    )
+    icon = Image.new("RGBA", (size, size))
+    icon.paste((12, 16, 20, 150), (1, 2), shadow)
+    icon.alpha_composite(item)
+    return icon
+
+
+class _Shot:
+    """One view of a room, of the examine view or of a clip, and the objects that stand on it."""
+
+    def __init__(self, baker, name, number, camera, pose, objects):
+        self.baker, self.name, self.number, self.camera = baker, name, number, camera
+        self.objects = {baker.room.full_name(key): each for key, each in objects.items()}
+        self.pose = [pose, [each.part.gone for each in objects.values() if isinstance(each, piece)]]
+        self.photo = baker.photographer.photo(name, camera, self.pose)
+        self.proof = Proof(name, self.photo.picture)
+        baker.proofs.append(self.proof)
+
+    def as_whole_picture(self, obstacles=()):
+        picture = self.baker.save(self.name, self.photo.picture)
+        return [self._placed("picture", PICTURE, picture=picture), *self._entries(obstacles)]
+
+    def as_patch_over(self, below):
+        patch = self._patch(self.name, below, self.photo)
+        entries = [self._placed("picture", patch[1], picture=patch[2])] if patch else []
+        return entries + self._entries()
+
+    def _entries(self, obstacles=()):
+        """Large hit areas go below small ones, and what takes no taps on top, in its order."""
+        makers = {piece: self._piece, overlay: self._overlay, label: self._label, clip: self._clip}
+        made = [makers.get(type(it), self._hotspot)(name, it) for name, it in self.objects.items()]
+        made.sort(key=lambda pair: -pair[1].area.area if pair[1] else 0)
+        self.proof.targets = [target for _, target in made if target]
+        faults = targets.faults(self.proof.targets, obstacles)
+        self.baker.faults += [f"view {self.name}: {fault}" for fault in faults]
+        return [entry for entry, _ in made]
+
+    def _placed(self, kind, box, alpha=1, visible=True, **properties):
+        unusual = {"alpha": None if alpha == 1 else alpha, "visible": None if visible else False}
+        return placed(kind, [self.number], box, **properties, **unusual)
+
+    def _target(self, name, parts):
+        parts = parts if isinstance(parts, (tuple, list)) else [parts]
+        numbers = [self.baker.renderer.numbers[each] for part in parts for each in part.family()]
+        pixels = np.isin(self.photo.part_numbers, numbers)
+        for zone in (part for part in parts if part.extent is not None):
+            pixels |= targets.mask_of(self.camera.bounds(zone, self.pose))
+        return targets.measured(name, pixels)
+
+    def _patch(self, name, below, photo):
+        patch = difference(below.picture, photo.picture)
+        return patch and (*patch, self.baker.save(name, patch[0], 88))
+
+    def _hotspot(self, name, parts):
+        target = self._target(name, parts)
+        return self._placed("button", target.area, name=name), target
+
+    def _label(self, name, label):
+        box = self.camera.bounds(label.part, self.pose)
+        size = round(min(box.h * 0.8, box.w * 1.1))
+        self.proof.write(label.text, box, size, label.colour)
+        style = {"size": size, "colour": label.colour, "font": label.font}
+        return self._placed("text", box, name=name, text=label.text, **style), None
+
+    def _overlay(self, name, overlay):
+        title = f"{self.name}-{name}"
+        photo = self.baker.photographer.photo(title, self.camera, [self.pose, overlay.pose])
+        patch = self._patch(title, self.photo, photo)
+        if not patch:
+            raise ValueError(f"view {self.name}: {name} changes nothing that can be seen")
+        sprite, box, picture = patch
+        self.proof.lay(sprite, box, alpha=overlay.alpha * overlay.visible)
+        target = overlay.tap and self._target(name, overlay.tap)
+        look = {"picture": picture, "alpha": overlay.alpha, "visible": overlay.visible}
+        kind, hit = ("button", target.area) if target else ("clip", None)
+        return self._placed(kind, box, name=name, hit=hit, **look), target
+
+    def _clip(self, name, clip):
+        entries = []
+        for number, state in enumerate(clip.states, 1):
+            title, pose = f"{self.name}-{name}-{number}", [self.pose, state.pose]
+            shot = _Shot(self.baker, title, number, self.camera, pose, state.objects)
+            # A view that nothing stands on would not exist.
+            entries += shot.as_patch_over(self.photo) or [shot._placed("picture", PICTURE)]
+        return self._placed("clip", PICTURE, name=name, visible=clip.visible, objects=entries), None
+
+    def _piece(self, name, piece):
+        part, pose = piece.part, [self.pose, piece.part.shown]
+        origin = self.camera.place_of(part, pose)
+        path = [origin @ Vector((0, 0, height)) for height in (0, *piece.stops)]
+        (x, y), *stops = self.camera.project(path).tolist()
+        stops = [round(stop[1]) for stop in stops]
+        bounds = self.camera.bounds(part, pose)
+        reach = np.abs(np.subtract(bounds.centre, (x, y))) * 2 + bounds[2:] + 3
+        sprite, box = self.baker.photographer.cutout(
+            self.camera, pose, part, Box.around(x, y, *reach)
+        )
+        sprite = _whitened(sprite) if piece.tint else sprite
+
+        drop = stops[piece.start] - y if stops else 0
+        box = box._replace(y=box.y + drop)
+        self.proof.lay(sprite, box, piece.angle, piece.alpha * piece.visible, piece.tint)
+        target = None
+        if piece.tap:
+            grip = bounds if piece.tap is True else self.camera.bounds(piece.tap, pose)
+            grip = grip._replace(y=grip.y + drop)
+            hit, turned = grip.at_least(SMALLEST_TARGET), _turned(grip, (x, y), piece.angle)
+            target = targets.Target(name, targets.mask_of(turned), turned.at_least(SMALLEST_TARGET))
+        entry = self._placed(
+            "button" if target else "clip",
+            box,
+            name=name,
+            hit=hit if target else None,
+            picture=self.baker.save(f"{self.name}-{name}", sprite, 90),
+            rotation=piece.angle or None,
+            alpha=piece.alpha,
+            visible=piece.visible,
+            tint=piece.tint,
+            stops=stops or None,
+        )
+        return entry, target
+
+
+def _turned(box, pivot, degrees):
+    """Where a box's middle goes when it is turned; good enough to check hit areas by."""
+    middle = complex(*np.subtract(box.centre, pivot)) * np.exp(1j * np.radians(degrees))
+    return Box.around(pivot[0] + middle.real, pivot[1] + middle.imag, box.w, box.h)
+
+
+def _whitened(sprite):
+    """Makes a piece's face pure white, so that a tint shows on it as exactly that colour."""
+    pixels = np.array(sprite, np.float32)
+    face = np.median(pixels[pixels[..., 3] > 250][:, :3], axis=0)
+    pixels[..., :3] = np.minimum(pixels[..., :3] * 255 / face, 255)
+    return Image.fromarray(pixels.astype(np.uint8))

@@ -1,0 +1,148 @@
+"""Takes pictures, rendering no more of each than it has to.
+
+Every picture is first taken small. That sketch gives the hit areas, is the preview, and shows
+where the picture differs from one already made: an earlier view through the same camera, or the
+same view in the last bake. Only that window is rendered in full and patched in, so that between
+two views of one place nothing changes but the thing that changed.
+"""
+
+from typing import NamedTuple
+
+import numpy as np
+from PIL import Image, ImageFilter
+
+from . import develop
+from .layout import PICTURE, Box
+
+
+class Quality(NamedTuple):
+    """`scale` is in pixels to a stage unit."""
+
+    scale: float
+    samples: int
+
+    @property
+    def size(self):
+        return round(PICTURE.w * self.scale), round(PICTURE.h * self.scale)
+
+
+SKETCH = Quality(0.5, 6)
+LARGE_SKETCH = Quality(1, 6)
+FINAL = Quality(1.5, 20)
+
+NOTICEABLE = 0.014
+FEATHER = 6
+
+
+class Photo(NamedTuple):
+    picture: Image.Image
+    part_numbers: np.ndarray
+
+
+class _Negative(NamedTuple):
+    sketch: np.ndarray
+    light: np.ndarray
+
+
+class Photographer:
+    """Keeps its negatives in the folder `archive`; delete that to have everything rendered anew."""
+
+    def __init__(self, renderer, quality, archive):
+        self.renderer, self.quality, self.archive = renderer, quality, archive
+        self.earlier = {}
+
+    def photo(self, name, camera, pose):
+        rough = SKETCH if self.quality == FINAL else self.quality
+        passes = self.renderer.render(camera, pose, rough.size, rough.samples)
+        light = develop.denoised(passes)
+        if self.quality == FINAL:
+            light = self._finished(name, camera, pose, develop.encoded(light[:3]))
+        numbers = passes["IndexOB"][0].astype(int)
+        picture = develop.picture(develop.with_halos(light)).convert("RGB")
+        return Photo(picture, numbers[:: round(rough.scale * 2), :: round(rough.scale * 2)])
+
+    def cutout(self, camera, pose, part, box, scale=None):
+        """One part on a clear ground, and the box that its picture covers."""
+        scale = scale or self.quality.scale
+        size = Quality(scale, 0).size
+        left, top = round((box.x - PICTURE.x) * scale), round(box.y * scale)
+        window = left, top, left + round(box.w * scale), top + round(box.h * scale)
+        if min(window) < 0 or window[2] > size[0] or window[3] > size[1]:
+            raise ValueError(f"{part.name} reaches out of the picture")
+        passes = self.renderer.render(camera, pose, size, self.quality.samples * 2, window, part)
+        picture = develop.picture(develop.denoised(passes))
+        return picture, Box.around(*box.centre, picture.width / scale, picture.height / scale)
+
+    def _finished(self, name, camera, pose, sketch):
+        path = self.archive / f"{name}.npz"
+        known = [_load(path)] if path.exists() else []
+        known += self.earlier.setdefault(camera, [])
+        patches = [(_changed_window(each.sketch, sketch), each) for each in known]
+        window, base = min(patches, key=lambda patch: _area(patch[0]), default=(None, None))
+        if not base or _area(window) > 0.7 * sketch[0].size:
+            negative = _Negative(sketch, self._exposed(camera, pose))
+        elif window:
+            negative = self._patched(base, camera, pose, sketch, window)
+        else:
+            negative = base
+        negative = _Negative(*(array.astype(np.float16) for array in negative))
+        self.archive.mkdir(parents=True, exist_ok=True)
+        np.savez(path, **negative._asdict())
+        self.earlier[camera].append(negative)
+        return negative.light.astype(np.float32)
+
+    def _exposed(self, camera, pose, window=None):
+        passes = self.renderer.render(camera, pose, FINAL.size, FINAL.samples, window)
+        return develop.denoised(passes)
+
+    def _patched(self, base, camera, pose, sketch, window):
+        zoom = round(FINAL.scale / SKETCH.scale)
+        large = tuple(edge * zoom for edge in window)
+        small_area, large_area = (np.s_[:, t:b, l:r] for l, t, r, b in (window, large))
+        patched = _Negative(base.sketch.copy(), base.light.astype(np.float32))
+        patched.sketch[small_area] = sketch[small_area]
+        inside = np.zeros(sketch.shape[1:], np.float32)[None]
+        inside[small_area] = 1
+        fade = np.maximum(develop.blurred(inside, FEATHER) * 2.2 - 1.2, 0)
+        fade = develop.resized(fade, *FINAL.size)[large_area]
+        old = patched.light[large_area]
+        old += (self._exposed(camera, pose, large) - old) * fade
+        return patched
+
+
+def _load(path):
+    with np.load(path) as arrays:
+        return _Negative(**arrays)
+
+
+def _changed_window(before, after):
+    """Around all that looks different, in pixels of a sketch; None if nothing does."""
+    change = after - before
+    broad = abs(develop.blurred(change, 3)).max(0) > NOTICEABLE * 1.5
+    fine = develop.blurred(abs(change).max(0), 1) > NOTICEABLE * 4
+    rows, columns = np.nonzero(broad | fine)
+    if not len(rows):
+        return None
+    margin, (height, width) = 2 * FEATHER, broad.shape
+    left, top = max(columns.min() - margin, 0), max(rows.min() - margin, 0)
+    return left, top, min(columns.max() + margin, width), min(rows.max() + margin, height)
+
+
+def _area(window):
+    return (window[2] - window[0]) * (window[3] - window[1]) if window else 0
+
+
+def difference(before, after):
+    """What must be laid over one picture to make it the other, and its box; None if nothing."""
+    scale = after.width / PICTURE.w
+    change = abs(np.asarray(after, np.int16) - np.asarray(before)).max(2).astype(np.float32)
+    changed = (develop.blurred(change, 1) > 5).astype(np.float32)
+    mask = np.minimum(develop.blurred(changed, round(3 * scale)) * 12, 1)
+    mask = Image.fromarray((mask * 255).astype(np.uint8)).filter(ImageFilter.BoxBlur(scale))
+    window = mask.getbbox()
+    if not window:
+        return None
+    patch = after.copy()
+    patch.putalpha(mask)
+    left, top, right, bottom = (edge / scale for edge in window)
+    return patch.crop(window), Box(left + PICTURE.x, top, right - left, bottom - top)

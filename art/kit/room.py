@@ -1,0 +1,117 @@
+"""How a room says what is photographed and what stands on each view.
+
+A view is a camera, a pose, and its objects by name. An object is a part or a tuple of parts (a
+hotspot), or a `piece`, `overlay`, `label` or `clip`. Names get the room's prefix, so `swing` is
+s15_swing; a name that has an underscore of its own, such as locktxt1_03, stays as it is.
+"""
+
+from dataclasses import dataclass, field
+from typing import NamedTuple, Optional
+
+from .cameras import Camera
+from .parts import Part
+
+
+@dataclass
+class piece:
+    """A part as a picture of its own, which the game turns about its origin, moves or tints.
+
+    It is left out of the view's picture. Model it at angle 0, and white if it is tinted. A slider
+    has `stops`, the heights it can take above its origin from the top down, and starts on the one
+    numbered `start`. `tap` is the part of it that takes taps, or False if nothing does.
+    """
+
+    part: Part
+    angle: float = 0
+    alpha: float = 1
+    visible: bool = True
+    tint: Optional[str] = None
+    stops: tuple = ()
+    start: int = 0
+    tap: object = True
+
+
+class overlay:
+    """What a further pose changes, laid over the view: a cover, or with `tap` a button's light."""
+
+    def __init__(self, *pose, tap=None, alpha=1, visible=True):
+        self.pose, self.tap, self.alpha, self.visible = pose, tap, alpha, visible
+
+
+@dataclass
+class label:
+    """A text field that fills a part. `font` is "sans" or "mono"."""
+
+    part: Part
+    text: str = ""
+    colour: str = "#20242a"
+    font: str = "sans"
+
+
+class state:
+    """One view of a `clip`: a further pose, and the objects that stand on it."""
+
+    def __init__(self, *pose, **objects):
+        self.pose, self.objects = pose, objects
+
+
+class clip:
+    """An object with views of its own, numbered from 1."""
+
+    def __init__(self, *states, visible=True):
+        self.states, self.visible = states, visible
+
+
+def numbered(pattern, objects, first=1):
+    """A family of objects: `**numbered("lock{}", wheels)` gives lock1, lock2 and so on."""
+    return {pattern.format(i): each for i, each in enumerate(objects, first)}
+
+
+class View(NamedTuple):
+    number: int
+    camera: Camera
+    pose: tuple
+    objects: dict
+    back: Optional[str] = None
+
+
+class Item(NamedTuple):
+    name: str
+    slot: int
+    camera: Camera
+    pose: tuple
+
+
+@dataclass
+class Room:
+    """`backdrop` is the colour behind its close-ups."""
+
+    number: int
+    level: int
+    backdrop: str = "#3d6a70"
+    views: list = field(default_factory=list)
+    closeups: list = field(default_factory=list)
+    items: list = field(default_factory=list)
+    answers: dict = field(default_factory=dict)
+
+    @property
+    def folder(self):
+        return f"room{self.number:02}"
+
+    def full_name(self, name):
+        return name if "_" in name else f"s{self.number:02}_{name}"
+
+    def view(self, number, camera, /, *pose, back="back1", **objects):
+        """`back` names the back arrow. The first view is the level's first screen, and has none."""
+        self.views.append(View(number, camera, pose, objects, back if self.views else None))
+
+    def closeup(self, number, camera, /, *pose, **objects):
+        """A view of the examine view, usually through a `studio` camera."""
+        self.closeups.append(View(number, camera, pose, objects))
+
+    def item(self, name, slot, camera, *pose):
+        """An item's button, seen by a `studio` camera. Within a slot, later items lie on top."""
+        self.items.append(Item(name, slot, camera, pose))
+
+    def answer(self, name, values):
+        self.answers[self.full_name(name)] = [str(value) for value in values]
