@@ -1,0 +1,49 @@
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "platform/folders.h"
+#include "platform/report.h"
+#include "platform/sdl_platform.h"
+#include "runtime/stage.h"
+#include "runtime/timers.h"
+#include "shell/game_stage.h"
+
+namespace latchkey {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: latchkey [--help | --version]\n"
+    "A room-escape game, played by mouse or by touch.\n"
+    "\n"
+    "Environment:\n"
+    "  LATCHKEY_ASSETS  the folder of the pictures, layouts and sounds\n"
+    "  LATCHKEY_FONTS   the folder that holds the quicksand and dejavu font folders";
+
+void play() {
+  const Folders folders = find_folders();
+  Stage stage(load_game_layout(folders.assets));
+  SdlPlatform platform(folders);
+  Timers timers;
+  GameStage game(platform, stage, timers);
+  platform.run(stage, timers, [&](bool active) { active ? game.activate() : game.deactivate(); });
+}
+
+const char* answer_option(const std::string& option) {
+  if (option == "--help") return kUsage;
+  if (option == "--version") return "Latchkey " LATCHKEY_VERSION;
+  throw std::runtime_error("unknown option " + option + "; try --help");
+}
+
+}  // namespace
+}  // namespace latchkey
+
+int main(int argc, char** argv) try {
+  if (argc == 1) latchkey::play();
+  for (int i = 1; i < argc; ++i) std::puts(latchkey::answer_option(argv[i]));
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  latchkey::report(error.what());
+  return EXIT_FAILURE;
+}

@@ -1,0 +1,94 @@
+#include "platform/mixer.h"
+
+#include <cmath>
+#include <utility>
+
+#include "platform/report.h"
+
+namespace latchkey {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+
+}  // namespace
+
+class Mixer::MusicChannel final : public SoundChannel {
+ public:
+  explicit MusicChannel(const Mixer& mixer) : mixer_(mixer), start_(mixer.music_starts_) {}
+
+  // Once later music has taken its place, this playback has nothing left to stop.
+  void stop() override {
+    if (start_ == mixer_.music_starts_) Mix_HaltMusic();
+  }
+
+ private:
+  const Mixer& mixer_;
+  unsigned start_;
+};
+
+Mixer::Mixer(std::string sounds_folder) : folder_(std::move(sounds_folder)) {}
+
+Mixer::~Mixer() {
+  effects_.clear();
+  music_.clear();
+  if (has_device_ == true) Mix_CloseAudio();
+  if (has_device_.has_value()) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+bool Mixer::open_device() {
+  if (!has_device_.has_value()) {
+    has_device_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                  Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+    apply_volume();
+  }
+  return *has_device_;
+}
+
+// Null without a device, and for a bad file, which is reported the first time.
+auto* Mixer::load(auto& sounds, std::string_view sound, auto read_file) {
+  const auto [entry, is_new] = sounds.try_emplace(std::string(sound));
+  if (is_new && open_device()) {
+    const std::string path = folder_ + "/" + entry->first + ".ogg";
+    entry->second.reset(read_file(path.c_str()));
+    if (!entry->second) report(path + ": " + Mix_GetError());
+  }
+  return entry->second.get();
+}
+
+void Mixer::set_ambient_mode() { SDL_SetHint(SDL_HINT_AUDIO_CATEGORY, "ambient"); }
+
+void Mixer::set_volume(double volume) {
+  volume_ = volume;
+  apply_volume();
+}
+
+void Mixer::apply_volume() const {
+  if (has_device_ != true) return;
+  const int level = static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME));
+  Mix_Volume(-1, level);
+  Mix_VolumeMusic(level);
+}
+
+void Mixer::play(std::string_view sound) {
+  Mix_Chunk* effect = load(effects_, sound, Mix_LoadWAV);
+  if (!effect) return;
+  if (const int channels = Mix_AllocateChannels(-1); Mix_Playing(-1) == channels) {
+    Mix_AllocateChannels(2 * channels);
+    apply_volume();
+  }
+  Mix_PlayChannel(-1, effect, 0);
+}
+
+std::unique_ptr<SoundChannel> Mixer::loop(std::string_view sound, int repeats) {
+  Mix_Music* music = load(music_, sound, Mix_LoadMUS);
+  // For music, unlike for effects, the count is of plays and not of extra plays.
+  if (!music || Mix_PlayMusic(music, repeats) != 0) return nullptr;
+  ++music_starts_;
+  return std::make_unique<MusicChannel>(*this);
+}
+
+}  // namespace latchkey

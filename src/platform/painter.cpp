@@ -1,0 +1,113 @@
+#include "platform/painter.h"
+
+#include <cmath>
+
+#include "platform/images.h"
+#include "runtime/file_error.h"
+
+namespace latchkey {
+namespace {
+
+// Room for about eight views and all that stands on them.
+constexpr std::size_t kTextureBudget = std::size_t{40} << 20;
+constexpr const char* kCreative = "shell/banner.webp";
+
+int whole(double value) { return static_cast<int>(std::lround(value)); }
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer& renderer, const Folders& folders)
+    : renderer_(renderer),
+      assets_(folders.assets),
+      fonts_(folders.fonts),
+      textures_(renderer, kTextureBudget) {}
+
+PixelSize Painter::screen_size() const {
+  PixelSize size;
+  SDL_GetRendererOutputSize(&renderer_, &size.width, &size.height);
+  return size;
+}
+
+void Painter::offer_creative(LocalBanner& banner) {
+  try {
+    picture(kCreative);
+  } catch (const FileError&) {
+    return;  // the game plays the same without a banner
+  }
+  banner.offer(Viewport(screen_size()).to_pixels(kBannerSize));
+}
+
+void Painter::paint(const Stage& stage, const LocalBanner& banner) {
+  const Viewport viewport(screen_size());
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(&renderer_);
+
+  const SDL_Rect letterbox = viewport.to_pixels(stage.root().area());
+  SDL_RenderSetClipRect(&renderer_, &letterbox);
+  for (const Shown& shown : stage.shown()) paint_object(shown, viewport);
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+
+  if (const auto place = banner.place()) {
+    copy(picture(kCreative),
+         {whole(place->left), whole(place->top), whole(place->width), whole(place->height)}, {});
+  }
+  textures_.end_frame();
+}
+
+void Painter::paint_object(const Shown& shown, const Viewport& viewport) {
+  const SDL_Rect box = viewport.to_pixels(shown.box);
+  if (shown.alpha == 0 || SDL_RectEmpty(&box)) return;
+
+  const ObjectLayout& layout = shown.object->layout();
+  if (layout.fill) copy(white(), box, {shown.box.rotation, *layout.fill, shown.alpha});
+  if (!layout.picture.empty()) {
+    copy(picture(layout.picture), box, {shown.box.rotation, shown.tint, shown.alpha});
+  }
+  if (!shown.object->text().empty()) paint_text(shown, box, viewport.scale());
+}
+
+// Text is rendered at the size it has on the screen, so it is sharp in any window.
+void Painter::paint_text(const Shown& shown, const SDL_Rect& box, double scale) {
+  const std::string& text = shown.object->text();
+  const TextStyle& style = shown.object->layout().style;
+  const int size = whole(style.size * scale);
+  const std::string key = (style.font == Font::kMono ? "mono " : "sans ") + std::to_string(size) +
+                          " " + std::to_string(box.w) + " " + text;
+  const auto& line =
+      textures_.get(key, [&] { return fonts_.render(text, style.font, size, box.w); });
+  copy(line,
+       {box.x + (box.w - line.width) / 2, box.y + (box.h - line.height) / 2, line.width,
+        line.height},
+       {shown.box.rotation, style.colour, shown.alpha});
+}
+
+void Painter::copy(const TextureCache::Entry& image, const SDL_Rect& to, const Brush& brush) {
+  SDL_Texture* texture = image.texture.get();
+  if (!texture) return;
+  const bool upright = brush.rotation == 0;
+  const bool covers = image.opaque && brush.alpha == 1 && upright;
+  SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, brush.colour >> 16 & 0xff, brush.colour >> 8 & 0xff,
+                         brush.colour & 0xff);
+  SDL_SetTextureAlphaMod(texture, whole(brush.alpha * SDL_ALPHA_OPAQUE));
+  if (upright) {
+    SDL_RenderCopy(&renderer_, texture, nullptr, &to);
+  } else {
+    SDL_RenderCopyEx(&renderer_, texture, nullptr, &to, brush.rotation, nullptr, SDL_FLIP_NONE);
+  }
+}
+
+const TextureCache::Entry& Painter::picture(const std::string& file) {
+  return textures_.get(file, [&] { return load_image(assets_ + "/" + file); });
+}
+
+// A fill is this, stretched and coloured, so that it turns and fades as a picture does.
+const TextureCache::Entry& Painter::white() {
+  return textures_.get("white", [] {
+    Surface image = opaque_surface(2, 2);
+    SDL_FillRect(image.get(), nullptr, kWhite);
+    return image;
+  });
+}
+
+}  // namespace latchkey

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "platform/folders.h"
+#include "platform/fonts.h"
+#include "platform/texture_cache.h"
+#include "platform/viewport.h"
+#include "runtime/local_banner.h"
+#include "runtime/stage.h"
+
+namespace latchkey {
+
+// Draws the stage with any SDL renderer: the window's, or the replay tool's in memory.
+class Painter {
+ public:
+  Painter(SDL_Renderer& renderer, const Folders& folders);
+
+  // Draws a whole frame but does not present it. Throws a FileError for a bad picture.
+  void paint(const Stage& stage, const LocalBanner& banner);
+  // Offers the banner the creative at the stage's present scale, if there is one that loads.
+  void offer_creative(LocalBanner& banner);
+  // For when the render device has lost them.
+  void forget_textures() { textures_.clear(); }
+
+  [[nodiscard]] PixelSize screen_size() const;
+
+ private:
+  struct Brush {
+    double rotation = 0;
+    Colour colour = kWhite;
+    double alpha = 1;
+  };
+
+  void paint_object(const Shown& shown, const Viewport& viewport);
+  void paint_text(const Shown& shown, const SDL_Rect& box, double scale);
+  void copy(const TextureCache::Entry& image, const SDL_Rect& to, const Brush& brush);
+  const TextureCache::Entry& picture(const std::string& file);
+  const TextureCache::Entry& white();
+
+  SDL_Renderer& renderer_;
+  std::string assets_;
+  Fonts fonts_;
+  TextureCache textures_;
+};
+
+}  // namespace latchkey

@@ -1,0 +1,41 @@
+// Ownership of SDL's handles, and its errors as exceptions.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace latchkey {
+
+template <auto release>
+struct Releaser {
+  void operator()(auto* handle) const { release(handle); }
+};
+
+template <typename T, auto release>
+using Handle = std::unique_ptr<T, Releaser<release>>;
+
+using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
+using Renderer = Handle<SDL_Renderer, SDL_DestroyRenderer>;
+using SdlString = Handle<char, SDL_free>;
+
+[[noreturn]] inline void throw_sdl_error(const std::string& action) {
+  throw std::runtime_error("cannot " + action + ": " + SDL_GetError());
+}
+
+template <typename T>
+T* checked(T* made, const char* action) {
+  if (!made) throw_sdl_error(action);
+  return made;
+}
+
+inline Surface opaque_surface(int width, int height) {
+  return Surface(
+      checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
+              "make a surface"));
+}
+
+}  // namespace latchkey

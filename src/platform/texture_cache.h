@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <list>
+#include <string>
+
+#include "platform/sdl.h"
+
+namespace latchkey {
+
+// Keeps the textures of the latest frames, so that going back a view decodes nothing.
+class TextureCache {
+ public:
+  struct Entry {
+    std::string key;
+    Texture texture;  // null when there is nothing to draw
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+    unsigned last_frame = 0;
+
+    [[nodiscard]] std::size_t bytes() const;
+  };
+
+  TextureCache(SDL_Renderer& renderer, std::size_t budget_bytes)
+      : renderer_(renderer), budget_(budget_bytes) {}
+
+  // Calls `make` if the key is new. The entry lasts at least until the end of the frame.
+  const Entry& get(const std::string& key, const std::function<Surface()>& make);
+  // Drops the entries unused for longest until the rest fit the budget, but none of this frame's.
+  void end_frame();
+  void clear() { entries_.clear(); }
+
+ private:
+  SDL_Renderer& renderer_;
+  std::size_t budget_;
+  unsigned frame_ = 0;
+  std::list<Entry> entries_;  // the latest first
+};
+
+}  // namespace latchkey

@@ -1,0 +1,78 @@
+#include "platform/window.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/images.h"
+#include "platform/viewport.h"
+
+namespace latchkey {
+namespace {
+
+// The size at which the pictures are baked, or as much of it as suits the desktop.
+PixelSize first_size() {
+  constexpr double kBakedScale = 1.5;
+  constexpr double kShareOfDesktop = 0.9;
+  double scale = 1;
+  if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+    scale = std::min(kBakedScale, kShareOfDesktop * Viewport({desktop.w, desktop.h}).scale());
+  }
+  const int height = static_cast<int>(kStageHeight * scale);
+  return {height * kStageWidth / kStageHeight, height};
+}
+
+SDL_Window* open_window() {
+  const PixelSize size = first_size();
+  return checked(
+      SDL_CreateWindow("Latchkey", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                       size.height,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
+      "open a window");
+}
+
+}  // namespace
+
+Window::Video::Video() {
+  // A finger and a mouse each speak only for themselves.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+#ifdef __LINUX__
+  // Left to choose, SDL falls back on a driver that shows nothing.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+#endif
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw_sdl_error("open a display");
+  SDL_StopTextInput();
+}
+
+Window::Window(const std::string& icon_path)
+    : window_(open_window()),
+      renderer_(checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
+                        "draw in the window")),
+      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
+  SDL_SetWindowMinimumSize(window_.get(), kStageWidth / 3, kStageHeight / 3);
+  SDL_SetWindowIcon(window_.get(), load_image(icon_path).get());
+  SDL_ShowWindow(window_.get());
+}
+
+Point Window::mouse_to_stage(int x, int y) const {
+  PixelSize points;
+  SDL_GetWindowSize(window_.get(), &points.width, &points.height);
+  return finger_to_stage(static_cast<double>(x) / points.width,
+                         static_cast<double>(y) / points.height);
+}
+
+Point Window::finger_to_stage(double x, double y) const {
+  PixelSize pixels;
+  SDL_GetRendererOutputSize(renderer_.get(), &pixels.width, &pixels.height);
+  return Viewport(pixels).to_stage({x * pixels.width, y * pixels.height});
+}
+
+void Window::show_hand(bool hand) {
+  if (std::exchange(hand_shown_, hand) == hand) return;
+  SDL_SetCursor(hand ? hand_.get() : SDL_GetDefaultCursor());
+}
+
+}  // namespace latchkey

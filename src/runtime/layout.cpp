@@ -1,0 +1,242 @@
+#include "runtime/layout.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include "runtime/file_error.h"
+
+namespace latchkey {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kLargestNumber = 1'000'000;
+
+[[noreturn]] void reject(const Json& value, const std::string& expected) {
+  constexpr std::size_t kLongestQuote = 60;
+  throw std::invalid_argument("expected " + expected + ", found " +
+                              value.dump().substr(0, kLongestQuote));
+}
+
+const Json& list(const Json& value) {
+  if (!value.is_array()) reject(value, "a list");
+  return value;
+}
+
+const Json::object_t& table(const Json& value) {
+  if (!value.is_object()) reject(value, "an object");
+  return value.get_ref<const Json::object_t&>();
+}
+
+double number(const Json& value, int least = -kLargestNumber, int most = kLargestNumber) {
+  if (!value.is_number() || value.get<double>() < least || value.get<double>() > most) {
+    reject(value, "a number from " + std::to_string(least) + " to " + std::to_string(most));
+  }
+  return value.get<double>();
+}
+
+int whole_number(const Json& value, int least = -kLargestNumber, int most = kLargestNumber) {
+  if (!value.is_number_integer()) reject(value, "a whole number");
+  return static_cast<int>(number(value, least, most));
+}
+
+template <typename T>
+T choice(const Json& value, std::initializer_list<std::pair<std::string_view, T>> choices) {
+  for (const auto& [word, meaning] : choices) {
+    if (value.is_string() && value.get_ref<const std::string&>() == word) return meaning;
+  }
+  reject(value, "a word such as " + std::string(choices.begin()->first));
+}
+
+Colour colour(const Json& value) {
+  const auto text = value.get<std::string>();
+  const char* end = text.data() + text.size();
+  Colour rgb = 0;
+  if (text.size() != 7 || text[0] != '#' || std::from_chars(&text[1], end, rgb, 16).ptr != end) {
+    reject(value, "#rrggbb");
+  }
+  return rgb;
+}
+
+Rect rect(const Json& value) {
+  if (list(value).size() != 4) reject(value, "left, top, width and height");
+  return {number(value[0]), number(value[1]), number(value[2], 0), number(value[3], 0)};
+}
+
+void add_view(ObjectLayout& clip, int view) {
+  const auto place = std::ranges::lower_bound(clip.own_views, view);
+  if (place == clip.own_views.end() || *place != view) clip.own_views.insert(place, view);
+}
+
+// A view listed by number comes to exist in `clip`; a range only covers views that do.
+ViewRange view_range(const Json& value, ObjectLayout& clip) {
+  if (!value.is_array()) {
+    const int view = whole_number(value, 1);
+    add_view(clip, view);
+    return {view, view};
+  }
+  if (value.size() != 2) reject(value, "a first and a last view");
+  const int first = whole_number(value[0], 1);
+  return {first, whole_number(value[1], first)};
+}
+
+void add_objects(const Json& entries, ObjectLayout& clip);
+
+void read_key(const std::string& key, const Json& value, ObjectLayout& object, ObjectLayout& clip) {
+  if (key == "kind") {
+    object.kind = choice<Kind>(value, {{"picture", Kind::kPicture},
+                                       {"button", Kind::kButton},
+                                       {"text", Kind::kText},
+                                       {"clip", Kind::kClip}});
+  } else if (key == "name") {
+    value.get_to(object.name);
+  } else if (key == "views") {
+    for (const Json& views : list(value)) object.views.push_back(view_range(views, clip));
+  } else if (key == "box") {
+    object.box = rect(value);
+  } else if (key == "hit") {
+    object.hit = rect(value);
+  } else if (key == "solid") {
+    value.get_to(object.solid);
+  } else if (key == "layer") {
+    object.layer = whole_number(value);
+  } else if (key == "picture") {
+    value.get_to(object.picture);
+  } else if (key == "fill") {
+    object.fill = colour(value);
+  } else if (key == "visible") {
+    value.get_to(object.visible);
+  } else if (key == "alpha") {
+    object.alpha = number(value, 0, 1);
+  } else if (key == "rotation") {
+    object.rotation = wrap_degrees(number(value));
+  } else if (key == "tint") {
+    object.tint = colour(value);
+  } else if (key == "text") {
+    value.get_to(object.text);
+  } else if (key == "font") {
+    object.style.font = choice<Font>(value, {{"sans", Font::kSans}, {"mono", Font::kMono}});
+  } else if (key == "size") {
+    object.style.size = number(value, 1, kStageHeight);
+  } else if (key == "colour") {
+    object.style.colour = colour(value);
+  } else if (key == "objects") {
+    add_objects(value, object);
+  } else if (key == "slot") {
+    object.slot = whole_number(value, 1, ObjectLayout::kSlots);
+  } else if (key == "stops") {
+    for (const Json& stop : list(value)) object.stops.push_back(number(stop));
+  } else {
+    throw std::invalid_argument("unknown key");
+  }
+}
+
+ObjectLayout read_object(const Json& entry, ObjectLayout& clip) {
+  ObjectLayout object;
+  for (const auto& [key, value] : table(entry)) {
+    try {
+      read_key(key, value, object, clip);
+    } catch (const std::exception& error) {
+      const std::string name = entry.value("name", Json("an object")).dump();
+      throw std::invalid_argument(Json(key).dump() + " of " + name + ": " + error.what());
+    }
+  }
+  for (const char* key : {"kind", "views", "box"}) {
+    if (!entry.contains(key)) reject(entry, std::string("an object with ") + key);
+  }
+  if (entry.contains("objects") && object.kind != Kind::kClip) reject(entry, "a clip");
+  if (!entry.contains("hit")) object.hit = object.box;
+  if (!entry.contains("solid")) object.solid = object.kind == Kind::kButton;
+  if (object.kind == Kind::kClip) add_view(object, 1);
+  return object;
+}
+
+void add_objects(const Json& entries, ObjectLayout& clip) {
+  for (const Json& entry : list(entries)) clip.objects.push_back(read_object(entry, clip));
+  std::ranges::stable_sort(clip.objects, {}, &ObjectLayout::layer);
+}
+
+// Adds the objects to every clip of that name within `clip`, and tells whether there was one.
+bool add_inside(const std::string& name, const Json& entries, ObjectLayout& clip) {
+  bool found = false;
+  for (ObjectLayout& object : clip.objects) {
+    if (object.kind != Kind::kClip) continue;
+    found |= add_inside(name, entries, object);
+    if (object.name == name) {
+      add_objects(entries, object);
+      found = true;
+    }
+  }
+  return found;
+}
+
+template <typename Map>
+void add_unique(Map& map, const std::string& name, typename Map::mapped_type value) {
+  if (!map.emplace(name, std::move(value)).second) reject(name, "a name not used before");
+}
+
+template <typename Map>
+const auto& look_up(const Map& map, std::string_view name, const std::string& what) {
+  const auto found = map.find(name);
+  if (found == map.end()) throw std::out_of_range("no layout has the " + what + std::string(name));
+  return found->second;
+}
+
+}  // namespace
+
+bool ObjectLayout::stands_on(int view) const {
+  return std::ranges::any_of(views, [view](ViewRange range) { return range.contains(view); });
+}
+
+Layout::Layout() {
+  root_.kind = Kind::kClip;
+  root_.box = root_.hit = {0, 0, kStageWidth, kStageHeight};
+}
+
+void Layout::add_file(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) throw FileError(path, "cannot be opened");
+  std::ostringstream text;
+  text << file.rdbuf();
+  add_text(text.view(), path);
+}
+
+void Layout::add_text(std::string_view json, const std::string& file_name) try {
+  const Json file = Json::parse(json);
+  for (const auto& [key, section] : table(file)) {
+    if (key == "labels") {
+      for (const auto& [label, screen] : table(section)) {
+        add_unique(labels_, label, whole_number(screen, 1));
+        add_view(root_, labels_[label]);
+      }
+    } else if (key == "answers") {
+      for (const auto& [name, answer] : table(section)) {
+        add_unique(answers_, name, answer.get<std::vector<std::string>>());
+      }
+    } else if (key != "objects" && key != "inside") {
+      reject(key, "labels, answers, objects or inside");
+    }
+  }
+  if (file.contains("objects")) add_objects(file["objects"], root_);
+  if (file.contains("inside")) {
+    for (const auto& [clip, entries] : table(file["inside"])) {
+      if (!add_inside(clip, entries, root_)) reject(clip, "the name of a clip");
+    }
+  }
+} catch (const std::exception& error) {
+  throw FileError(file_name, error.what());
+}
+
+int Layout::screen(std::string_view label) const { return look_up(labels_, label, "label "); }
+
+const std::vector<std::string>& Layout::answer(std::string_view name) const {
+  return look_up(answers_, name, "answer ");
+}
+
+}  // namespace latchkey

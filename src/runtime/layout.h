@@ -1,0 +1,87 @@
+// The stage as its layout files describe it (docs/layouts.md). It does not change in play.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/geometry.h"
+
+namespace latchkey {
+
+using Colour = std::uint32_t;  // 0xrrggbb
+inline constexpr Colour kWhite = 0xffffff;
+
+enum class Kind { kPicture, kButton, kText, kClip };
+enum class Font { kSans, kMono };
+
+struct TextStyle {
+  Font font = Font::kSans;
+  double size = 24;
+  Colour colour = kWhite;
+};
+
+struct ViewRange {
+  int first = 0;
+  int last = 0;
+
+  [[nodiscard]] bool contains(int view) const { return first <= view && view <= last; }
+};
+
+// An object as it is written: the state in which it is made.
+struct ObjectLayout {
+  static constexpr int kSlots = 6;
+
+  Kind kind = Kind::kPicture;
+  std::string name;
+  std::vector<ViewRange> views;
+  Rect box;
+  Rect hit;
+  bool solid = false;
+  int layer = 0;
+  std::string picture;
+  std::optional<Colour> fill;
+  bool visible = true;
+  double alpha = 1;
+  double rotation = 0;
+  std::optional<Colour> tint;
+  std::string text;
+  TextStyle style;
+  int slot = 0;  // 0 for anything but an item's button
+  std::vector<double> stops;
+
+  // A clip's own objects, from the bottom up, and the views that they list by number, in order.
+  std::vector<ObjectLayout> objects;
+  std::vector<int> own_views;
+
+  [[nodiscard]] bool stands_on(int view) const;
+};
+
+class Layout {
+ public:
+  Layout();
+
+  // Merges a file in; one that uses `inside` comes after the file that places the clip. Both
+  // throw a FileError. All files are added before a Stage is made from the layout.
+  void add_file(const std::string& path);
+  void add_text(std::string_view json, const std::string& file_name);
+
+  // The outermost clip.
+  [[nodiscard]] const ObjectLayout& root() const { return root_; }
+  // These throw std::out_of_range for a name that no file has.
+  [[nodiscard]] int screen(std::string_view label) const;
+  [[nodiscard]] const std::vector<std::string>& answer(std::string_view name) const;
+
+  [[nodiscard]] bool has_label(std::string_view label) const { return labels_.contains(label); }
+
+ private:
+  ObjectLayout root_;
+  std::map<std::string, int, std::less<>> labels_;
+  std::map<std::string, std::vector<std::string>, std::less<>> answers_;
+};
+
+}  // namespace latchkey

@@ -1,0 +1,81 @@
+#include "runtime/stage.h"
+
+#include <utility>
+
+namespace latchkey {
+namespace {
+
+// Where an area written inside `clip` lies on the stage.
+Area on_stage(Area area, const Clip& clip) {
+  for (const Clip* around = &clip; around->parent(); around = around->parent()) {
+    area = carry(area, around->layout().box, around->area());
+  }
+  return area;
+}
+
+// What a clip hands down to its objects.
+struct Inherited {
+  double alpha = 1;
+  Colour tint = kWhite;
+  bool mouse_enabled = true;
+};
+
+void collect(const Clip& clip, const Inherited& above, std::vector<Shown>& shown) {
+  for (Object* object : clip.objects()) {
+    if (!object->visible()) continue;
+    const ObjectLayout& layout = object->layout();
+    const Inherited own{above.alpha * object->alpha(),
+                        object->tinted() ? object->tint() : above.tint,
+                        above.mouse_enabled && object->mouse_enabled()};
+    shown.push_back({.object = object,
+                     .box = on_stage(object->area(), clip),
+                     .hit = on_stage(carry(Area::of(layout.hit), layout.box, object->area()), clip),
+                     .alpha = own.alpha,
+                     .tint = own.tint,
+                     .takes_taps = layout.solid && own.mouse_enabled});
+    if (const Clip* nested = object->as_clip()) collect(*nested, own, shown);
+  }
+}
+
+// Runs a copy, because a handler may replace itself.
+void run(const Object::Handler& handler, Object& object) {
+  if (const Object::Handler copy = handler) copy(object);
+}
+
+}  // namespace
+
+Stage::Stage(Layout layout) : layout_(std::move(layout)), root_(layout_.root(), *this, nullptr) {}
+
+void Stage::define_clip(std::string name, Clip::Script set_up) {
+  clip_set_ups_.insert_or_assign(std::move(name), std::move(set_up));
+}
+
+std::vector<Shown> Stage::shown() const {
+  std::vector<Shown> shown;
+  collect(root_, {}, shown);
+  return shown;
+}
+
+Object* Stage::hit_test(Point point) const { return latchkey::hit_test(shown(), point); }
+
+void Stage::press(Point point) {
+  retired_.clear();
+  pressed_ = hit_test(point);
+  if (pressed_) run(pressed_->press_, *pressed_);
+}
+
+void Stage::release(Point point) {
+  Object* pressed = std::exchange(pressed_, nullptr);
+  if (pressed && pressed == hit_test(point)) run(pressed->click_, *pressed);
+}
+
+bool Stage::take_changed() { return std::exchange(changed_, false); }
+
+Object* hit_test(const std::vector<Shown>& shown, Point point) {
+  for (auto top = shown.rbegin(); top != shown.rend(); ++top) {
+    if (top->takes_taps && top->hit.contains(point)) return top->object;
+  }
+  return nullptr;
+}
+
+}  // namespace latchkey

@@ -1,0 +1,45 @@
+#include "platform/mixer.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/paths.h"
+
+namespace latchkey {
+namespace {
+
+Mixer mixer_on(const char* driver) {
+  SDL_setenv("SDL_AUDIODRIVER", driver, 1);
+  return Mixer(assets_dir() + "/sounds");
+}
+
+TEST(MixerTest, NoEffectIsDroppedAndTheVolumeReachesThemAll) {
+  constexpr int kEffects = 20;
+  Mixer mixer = mixer_on("dummy");
+  mixer.set_volume(0.25);
+  for (int i = 0; i < kEffects; ++i) mixer.play("sndmusic");  // long, so that none ends meanwhile
+  EXPECT_EQ(Mix_Playing(-1), kEffects);
+  EXPECT_EQ(Mix_Volume(kEffects - 1, -1), MIX_MAX_VOLUME / 4);
+  mixer.set_volume(0);
+  EXPECT_EQ(Mix_Volume(-1, -1) + Mix_VolumeMusic(-1), 0);
+}
+
+TEST(MixerTest, AChannelStopsOnlyItsOwnPlayback) {
+  Mixer mixer = mixer_on("dummy");
+  const auto earlier = mixer.loop("sndmusic", 9999);
+  const auto later = mixer.loop("sndmusic", 9999);
+  ASSERT_TRUE(earlier && later);
+  earlier->stop();
+  EXPECT_TRUE(Mix_PlayingMusic());
+  later->stop();
+  EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST(MixerTest, WithoutADeviceItIsSilent) {
+  Mixer mixer = mixer_on("no-such-driver");
+  mixer.play("sndbtn");
+  mixer.set_volume(0.4);
+  EXPECT_EQ(mixer.loop("sndmusic", 9999), nullptr);
+}
+
+}  // namespace
+}  // namespace latchkey

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <array>
+#include <string>
+
+#include "platform/camera.h"
+#include "platform/texture_cache.h"
+#include "tests/platform/scratch_folder.h"
+
+namespace latchkey {
+namespace {
+
+class PainterTest : public testing::Test {
+ protected:
+  // On a screen of half the stage's scale, with 65 pixels to spare above and below.
+  void paint(const std::string& objects) {
+    Layout layout;
+    layout.add_text(R"({"objects": [)" + objects + "]}", "fixture");
+    Stage stage(layout);
+    stage.root().show(1);
+    LocalBanner banner;
+    shot = &camera.shoot(stage, banner);
+  }
+  Colour at(int x, int y) const {
+    return static_cast<const Colour*>(shot->pixels)[(65 + y / 2) * shot->w + x / 2] & kWhite;
+  }
+
+  ScratchFolder assets;
+  Camera camera{{assets.path(), find_folders().fonts}, {540, 400}};
+  SDL_Surface* shot = nullptr;
+};
+
+TEST_F(PainterTest, ObjectsAreTurnedAndFadedInsideTheLetterbox) {
+  paint(R"({"kind": "picture", "views": [1], "box": [0, -99, 1080, 999], "fill": "#0000ff"},
+           {"kind": "picture", "views": [1], "box": [100, 190, 200, 20], "fill": "#ff0000", "rotation": 45},
+           {"kind": "clip", "views": [1], "box": [500, 0, 99, 99], "alpha": 0.5, "objects": [
+             {"kind": "picture", "views": [1], "box": [500, 0, 99, 99], "fill": "#000000"}]})");
+  EXPECT_EQ(at(10, -2), 0x000000);
+  EXPECT_EQ(at(10, 0), 0x0000ff);
+  EXPECT_GT(at(250, 250), 0xf00000);
+  EXPECT_EQ(at(250, 150), 0x0000ff);
+  EXPECT_NEAR(at(550, 50), 0x80, 2);
+}
+
+TEST_F(PainterTest, ATintedSpriteHasNoFringe) {
+  const std::array<Uint32, 4> white_beside_clear_black{0xffffffff, 0, 0xffffffff, 0};
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = png.height = 2;
+  png.format = PNG_FORMAT_RGBA;
+  ASSERT_TRUE(png_image_write_to_file(&png, (assets.path() + "/edge.png").c_str(), 0,
+                                      white_beside_clear_black.data(), 0, nullptr));
+  paint(R"({"kind": "picture", "views": [1], "box": [0, 0, 200, 200], "fill": "#ff0000"},
+           {"kind": "picture", "views": [1], "box": [0, 0, 200, 200], "picture": "edge.png", "tint": "#ffff00"})");
+  EXPECT_EQ(at(10, 100), 0xffff00);
+  EXPECT_GT(at(100, 100), 0xfa0000);
+}
+
+TEST_F(PainterTest, TextIsShrunkToItsBox) {
+  paint(
+      R"({"kind": "text", "views": [1], "box": [400, 0, 200, 100], "text": "MMMMMMMM", "size": 90})");
+  int left = kStageWidth;
+  int right = 0;
+  for (int x = 0; x < kStageWidth; ++x) {
+    if (at(x, 50) == 0) continue;
+    left = std::min(left, x);
+    right = x;
+  }
+  EXPECT_NEAR(left, 410, 10);
+  EXPECT_NEAR(right, 590, 10);
+}
+
+TEST(TextureCacheTest, TheLongestUnusedGoFirstButNeverThisFrames) {
+  const Surface screen = opaque_surface(1, 1);
+  const Renderer renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  TextureCache cache(*renderer, 100'000);  // room for two
+  std::string made;
+  for (const std::string frame : {"a", "b", "a", "c", "a", "b", "xyz", "xyz"}) {
+    for (const char key : frame) {
+      cache.get({key}, [&] {
+        made += key;
+        return opaque_surface(100, 100);
+      });
+    }
+    cache.end_frame();
+  }
+  EXPECT_EQ(made, "abcbxyz");
+}
+
+}  // namespace
+}  // namespace latchkey

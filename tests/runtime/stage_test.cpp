@@ -1,0 +1,170 @@
+#include "runtime/stage.h"
+
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace latchkey {
+namespace {
+
+using testing::ElementsAre;
+
+Layout fixture() {
+  Layout layout;
+  layout.add_text(R"({"labels": {"last": 4}, "objects": [
+    {"kind": "button", "name": "cover", "views": [3], "box": [0, 0, 100, 100], "layer": 1, "alpha": 0},
+    {"kind": "button", "name": "stays", "views": [[1, 3]], "box": [0, 0, 100, 100]},
+    {"kind": "picture", "name": "decor", "views": [1], "box": [0, 0, 100, 100]},
+    {"kind": "text", "name": "wheel", "views": [1], "box": [0, 200, 50, 50], "text": "A"},
+    {"kind": "button", "name": "hand", "views": [1], "box": [495, 50, 10, 200], "hit": [464, 50, 72, 100]},
+    {"kind": "clip", "name": "panel", "views": [2], "box": [200, 200, 200, 100], "objects": [
+      {"kind": "button", "name": "key", "views": [1], "box": [350, 240, 50, 20]},
+      {"kind": "picture", "name": "lamp", "views": [2, 5], "box": [200, 200, 10, 10]}]}]})",
+                  "fixture");
+  return layout;
+}
+
+class StageTest : public testing::Test {
+ protected:
+  StageTest() { root.show(1); }
+
+  void tap(Point point) {
+    stage.press(point);
+    stage.release(point);
+  }
+  std::string at(Point point) const {
+    const Object* object = stage.hit_test(point);
+    return object ? object->name() : "";
+  }
+  auto note(const char* event) {
+    return [this, event](Object&) { log.emplace_back(event); };
+  }
+
+  Stage stage{fixture()};
+  Clip& root = stage.root();
+  std::vector<std::string> log;
+};
+
+TEST_F(StageTest, AnObjectLastsForItsRunAndComesBackAsWritten) {
+  root.get("wheel").set_text("B");
+  root.get("stays").set_alpha(0.5);
+  root.get("stays").on_click(note("click"));
+  root.show(1);
+  EXPECT_EQ(root.get("wheel").text(), "B");
+
+  root.show(2);
+  EXPECT_EQ(root.find("wheel"), nullptr);
+  EXPECT_THROW((void)root.get("wheel"), std::out_of_range);
+  root.show(1);
+  EXPECT_EQ(root.get("wheel").text(), "A");
+  EXPECT_EQ(root.get("stays").alpha(), 0.5);
+  EXPECT_TRUE(root.get("stays").has_handler());
+
+  root.show("last");
+  root.show(1);
+  EXPECT_EQ(root.get("stays").alpha(), 1);
+  EXPECT_FALSE(root.get("stays").has_handler());
+  EXPECT_THROW(root.show(5), std::out_of_range);
+}
+
+TEST_F(StageTest, ANewClipRunsItsScriptBeforeTheScreenAndStartsOverWhenRemade) {
+  stage.define_clip("panel", [&](Clip& panel) { panel.on_view(1, note("panel")); });
+  root.on_view(2, note("screen"));
+  root.show(2);
+  root.show(2);
+  EXPECT_THAT(log, ElementsAre("panel", "screen", "screen"));
+
+  Clip& panel = root.get_clip("panel");
+  panel.previous_view();
+  EXPECT_EQ(panel.view(), 1);
+  for (int view : {2, 5, 5}) {
+    panel.next_view();
+    EXPECT_EQ(panel.view(), view);
+  }
+  panel.previous_view();
+  EXPECT_EQ(panel.view(), 2);
+  root.show(1);
+  root.show(2);
+  EXPECT_EQ(root.get_clip("panel").view(), 1);
+}
+
+TEST_F(StageTest, AScriptThatMovesOnEndsTheEntry) {
+  root.on_view(2, [](Clip& screen) { screen.show(3); });
+  root.on_every_view([&](Clip& screen) { log.push_back(std::to_string(screen.view())); });
+  root.show(2);
+  EXPECT_THAT(log, ElementsAre("3"));
+}
+
+TEST_F(StageTest, TheTopmostSolidObjectTakesTheTap) {
+  EXPECT_EQ(at({50, 50}), "stays");
+  root.show(3);
+  EXPECT_EQ(at({50, 50}), "cover");
+  root.get("cover").set_visible(false);
+  EXPECT_EQ(at({50, 50}), "stays");
+  root.get("stays").set_mouse_enabled(false);
+  EXPECT_EQ(at({50, 50}), "");
+}
+
+TEST_F(StageTest, HitAreasFollowTheirObjectAndItsClip) {
+  EXPECT_EQ(at({470, 60}), "hand");
+  root.get("hand").set_rotation(90);
+  EXPECT_EQ(at({470, 60}), "");
+  EXPECT_EQ(at({590, 120}), "hand");
+
+  root.show(2);
+  Clip& panel = root.get_clip("panel");
+  EXPECT_EQ(at({375, 250}), "key");
+  panel.set_x(600);
+  panel.set_width(400);
+  panel.set_rotation(90);
+  EXPECT_EQ(at({375, 250}), "");
+  EXPECT_EQ(at({600, 445}), "key");
+  panel.set_mouse_enabled(false);
+  EXPECT_EQ(at({600, 445}), "");
+}
+
+TEST_F(StageTest, AClickIsOnePressAndReleaseOnOneObject) {
+  root.get("stays").on_press(note("press"));
+  for (int i = 0; i < 3; ++i) root.get("stays").on_click(note("click"));
+  root.get("hand").on_click(note("other"));
+  tap({50, 50});
+  stage.press({50, 50});
+  stage.release({500, 100});
+  stage.release({50, 50});
+  EXPECT_THAT(log, ElementsAre("press", "click", "press"));
+}
+
+TEST_F(StageTest, AHandlerMayRemoveItsOwnButtonAndClip) {
+  root.show(2);
+  root.get_clip("panel").get("key").on_press([&, word = std::string(40, 'x')](Object& key) {
+    key.on_press(nullptr);
+    root.show(1);
+    root.show(2);
+    root.get_clip("panel").get("key").on_click(note("the new key was never pressed"));
+    log.push_back(key.parent()->name() + word[39]);
+  });
+  tap({375, 250});
+  EXPECT_THAT(log, ElementsAre("panelx"));
+}
+
+TEST_F(StageTest, RotationWrapsButKeepsBothEnds) {
+  Object& hand = root.get("hand");
+  for (auto [set, read] : {std::pair{180, 180}, {-180, -180}, {270, -90}, {-225, 135}, {360, 0}}) {
+    hand.set_rotation(set);
+    EXPECT_EQ(hand.rotation(), read);
+  }
+}
+
+TEST_F(StageTest, OnlyARealChangeAsksForAFrame) {
+  EXPECT_TRUE(stage.take_changed());
+  root.get("wheel").set_text("A");
+  tap({50, 50});
+  EXPECT_FALSE(stage.take_changed());
+  root.get("wheel").set_text("B");
+  EXPECT_TRUE(stage.take_changed());
+}
+
+}  // namespace
+}  // namespace latchkey

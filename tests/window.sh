@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Clicks through the real game on an X display of at least 1080 x 740. After every step the window
+# has to look like the replay tool's shot of the same steps.
+# Usage: xvfb-run tests/window.sh BUILD_FOLDER
+set -euo pipefail
+build=$(realpath "$1")
+scratch=$(mktemp -d)
+cd "$scratch"
+export XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=dummy
+
+# The window is made this much taller than the stage, above and below, to test the letterbox.
+bar=100
+
+fail() {
+  echo "window test: $*" >&2
+  exit 1
+}
+
+replay() { cat steps - <<<"$1" | "$build/latchkey-replay"; }
+
+# The renderers filter differently, so the pictures are compared small, and above the banner.
+looks_right() {
+  import -silent -window "$window" -crop "1080x480+0+$bar" +repage -scale 10% seen.ppm &&
+    [ "$(compare -metric AE -fuzz 8% seen.ppm wanted.ppm null: 2>&1)" = 0 ]
+}
+
+# after STEP: notes a step that the real game has been given too, and waits for its picture.
+after() {
+  echo "$1" >>steps
+  replay "shot wanted.png"
+  convert wanted.png -crop 1080x480+0+0 +repage -scale 10% wanted.ppm
+  local deadline=$((SECONDS + 20))
+  until looks_right; do
+    [ $SECONDS -lt $deadline ] || fail "the window does not show what it should after '$1'"
+    sleep 0.1
+  done
+}
+
+click() {
+  [[ $(replay state) =~ \"$1\":\[([0-9]+),([0-9]+),([0-9]+),([0-9]+)\] ]] || fail "no target $1"
+  local box=("${BASH_REMATCH[@]:1}")
+  xdotool mousemove --window "$window" \
+    $((box[0] + box[2] / 2)) $((bar + box[1] + box[3] / 2)) click 1
+  after "tap $1"
+}
+
+"$build/latchkey" &
+game=$!
+trap 'kill $game 2>/dev/null || true; rm -rf "$scratch"' EXIT
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Latchkey$') || fail "no window"
+xdotool windowmove "$window" 0 0 windowsize "$window" 1080 $((540 + 2 * bar)) windowfocus "$window"
+
+after "# the splash screen"
+after "wait 3000"
+click play_btn
+echo "expect screen lvls" >>steps
+replay ""
+
+kill -TERM $game # SDL makes of it the same event as of the close button
+wait $game || fail "the game ended with status $?"
+echo "The window test passed."
