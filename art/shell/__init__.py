@@ -2,7 +2,7 @@
 
 from kit.layout import write_layout
 
-from . import frame, logo, menus
+from . import backdrops, frame, logo, menus
 from .widgets import FOLDER, saved
 
 # The two relay screens are never seen, so a label is all they have.
@@ -10,6 +10,13 @@ LABELS = {**menus.LABELS, "level_3b": 389, "level_2b": 562, "tut_1": 694, "tut_2
 
 
 def bake(options):
+    """Backdrops are slow, so one is rendered only if it is missing or `--only` names it."""
+    if options.preview:
+        backdrops.render(options.only or backdrops.NAMES, options.quality, options.workshop)
+        return
+    missing = [name for name in backdrops.NAMES if not (FOLDER / f"{name}.webp").exists()]
+    if wanted := options.only or missing:
+        backdrops.render(wanted, options.quality, FOLDER)
     saved("banner", logo.banner())
     logo.window_icon().image().save(FOLDER / "icon.png")
     write_layout(FOLDER, labels=LABELS, objects=frame.objects() + menus.objects())

@@ -44,15 +44,25 @@ def _fading(colour):
     return colour[:7] + "00", colour, colour[:7] + "00"
 
 
+def slot_face():
+    """A middle tone, on which both white paper and dark steel stand out."""
+    canvas = Canvas(90, 90, scale=2)
+    canvas.rect(0, 0, 90, 90, NIGHT, r=13)
+    canvas.rect(2, 2, 86, 86, radial((45, 42), 64, "#9c8c76", "#8c7a64", "#66564a"), r=11)
+    canvas.rect(2.5, 2.5, 85, 85, None, "#a98b4c", 2, r=11)
+    return canvas
+
+
+def slot_glow():
+    canvas = Canvas(90, 90, scale=2)
+    canvas.rect(1, 1, 88, 88, radial((45, 45), 56, "#fff6c0", "#ffd23c", "#ffa000"), r=12)
+    canvas.rect(4, 4, 82, 82, None, "#ffe680", 5, r=10)
+    return canvas
+
+
 def slots():
     """A selected slot turns half clear, which lets out the light that lies hidden under it."""
-    slot, glow = Canvas(90, 90, scale=2), Canvas(90, 90, scale=2)
-    slot.rect(0, 0, 90, 90, NIGHT, r=13)
-    slot.rect(2, 2, 86, 86, radial((45, 42), 64, "#9c8c76", "#8c7a64", "#66564a"), r=11)
-    slot.rect(2.5, 2.5, 85, 85, None, "#a98b4c", 2, r=11)
-    glow.rect(1, 1, 88, 88, radial((45, 45), 56, "#fff6c0", "#ffd23c", "#ffa000"), r=12)
-    glow.rect(4, 4, 82, 82, None, "#ffe680", 5, r=10)
-    slot, glow = saved("slot", slot), saved("slot-glow", glow)
+    slot, glow = saved("slot", slot_face()), saved("slot-glow", slot_glow())
     for number in range(1, 7):
         box = slot_box(number)
         yield placed("picture", EVERY_SCREEN, box, picture=glow, layer=RAIL_LAYER)

@@ -52,9 +52,9 @@ def cross(canvas, paint):
         canvas.line([(-14, side), (14, -side)], paint, 7)
 
 
-def back(canvas, paint):
-    canvas.line([(-2, -17), (-19, 0), (-2, 17)], paint, 8)
-    canvas.line([(-17, 0), (19, 0)], paint, 8)
+def back(canvas, paint, width=8):
+    canvas.line([(-2, -17), (-19, 0), (-2, 17)], paint, width)
+    canvas.line([(-17, 0), (19, 0)], paint, width)
 
 
 def onward(canvas, paint):
@@ -82,14 +82,6 @@ def tiles(canvas, paint):
     for x in (-19, 3):
         for y in (-19, 3):
             canvas.rect(x, y, 16, 16, paint, r=4)
-
-
-KEYHOLE = "M-3.2 0 C-10 -5 -6 -13 0 -13 C6 -13 10 -5 3.2 0 L6 13 L-6 13 Z"
-
-
-def keyhole(canvas, paint):
-    with canvas.at(0, 0, scale=1.7):
-        canvas.path(KEYHOLE, paint)
 
 
 def padlock(canvas, paint):

@@ -6,16 +6,18 @@ from kit.layout import BANNER
 from .style import CREAM, GOLD, INK, NIGHT, SEA, brass, enamel, flourish
 
 # The key is drawn upright with its foot on the origin; lower-case letters beside it are 50 high.
-BIT = "M0 0 L0 -17 L22 -17 L22 -9 L29 -9 L29 -24 L38 -24 L38 -13 L44 -13 L44 -30 L53 -30 L53 0 Z"
+BOW = (0, -121), (-14.5, -100), (14.5, -100)
+BIT = [(0, 0), (0, -17), (22, -17), (22, -9), (29, -9), (29, -24), (38, -24), (38, -13)]
+BIT += [(44, -13), (44, -30), (53, -30), (53, 0)]
 
 
 def key(canvas, paint):
-    for x, y in ((0, -121), (-14.5, -100), (14.5, -100)):
+    for x, y in BOW:
         canvas.circle(x, y, 12.5, None, paint, 6.5)
     canvas.rect(-7.5, -90, 15, 90, paint, r=2)
     canvas.rect(-13, -80, 26, 6, paint, r=3)
     canvas.rect(-11, -71, 22, 4, paint, r=2)
-    canvas.path(BIT, paint, paint, 1)
+    canvas.polygon(BIT, paint, paint, 1)
 
 
 def wordmark(width):

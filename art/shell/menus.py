@@ -3,9 +3,9 @@
 from kit.canvas import Canvas
 from kit.layout import BACK_ARROW, STAGE, Box, placed
 
-from . import glyphs, levels, logo
+from . import backdrops, games, glyphs, lessons, levels, logo
 from .frame import sound_toggle
-from .style import CREAM, INK, heading, plate
+from .style import CREAM, INK, brass, heading
 from .widgets import MENU_LAYER, button, round_face, saved, worded_face
 
 SPLASH, MAIN, OPTIONS, HOW_TO_PLAY, MORE_GAMES, LEVELS, WALKTHROUGHS = 1, 5, 6, 7, 8, 9, 10
@@ -24,6 +24,7 @@ LABELS = {
 
 # The middle of the column of buttons, which leaves the right of a backdrop in view.
 COLUMN = 270
+HALL, LAMP, DAYLIGHT = "shell/hall.webp", "shell/lamp.webp", "shell/daylight.webp"
 
 
 class Screen:
@@ -67,13 +68,13 @@ class Screen:
 
 
 def splash():
-    screen = Screen(SPLASH, None)
-    screen.logo(540, 130, 560)
+    screen = Screen(SPLASH, LAMP)
+    screen.logo(COLUMN + 20, 140, 470)
     return screen
 
 
 def main_menu():
-    screen = Screen(MAIN, None)
+    screen = Screen(MAIN, HALL)
     screen.logo(COLUMN, 12, 380)
     # The resume button covers this line once there is something to resume.
     screen.say(COLUMN, 212, "Find the way out")
@@ -93,7 +94,7 @@ MORE_BUTTON = "othergames_btn", "More games", glyphs.tiles
 
 
 def options():
-    screen = Screen(OPTIONS, None)
+    screen = Screen(OPTIONS, LAMP)
     heading(screen.canvas, "Options", COLUMN, 88)
     screen.column(
         140,
@@ -108,23 +109,24 @@ def options():
 
 def page(number, title, back):
     """A titled screen whose content takes the whole stage."""
-    screen = Screen(number, None)
+    screen = Screen(number, backdrops.papered_wall())
     heading(screen.canvas, title, STAGE.w / 2, 38, 28)
     screen.back(back)
     return screen
 
 
 def how_to_play():
-    return page(HOW_TO_PLAY, "How to play", "backmm2_btn")
+    screen = page(HOW_TO_PLAY, "How to play", "backmm2_btn")
+    for place, card in enumerate(lessons.cards()):
+        screen.canvas.picture(card, 24 + place * 260, 80, card.width, card.height)
+    return screen
 
 
 def more_games():
     screen = page(MORE_GAMES, "More games", "backmm2_btn")
     for number in (1, 2):
-        box = Box(140 + (number - 1) * 410, 90, 390, 380)
-        card = Canvas(box.w, box.h, scale=1.5)
-        plate(card, 5, 5, box.w - 10, box.h - 10)
-        screen.button(f"moregames{number}_btn", box, saved(f"game{number}", card))
+        box = games.CARD._replace(x=140 + (number - 1) * 410, y=86)
+        screen.button(f"moregames{number}_btn", box, games.card(number))
     return screen
 
 
@@ -144,18 +146,21 @@ def level_grids():
 
 
 def end():
-    screen = Screen(END, None)
+    screen = Screen(END, DAYLIGHT)
     heading(screen.canvas, "You're out!", COLUMN, 88)
-    screen.say(COLUMN, 152, "Twenty rooms, every door open.", "Thank you for playing.")
+    screen.say(COLUMN, 152, "All twenty rooms escaped.", "Thank you for playing.")
     menu = "menuwin_btn", "Main menu", glyphs.home
     screen.column(236, menu, RATE_BUTTON, MORE_BUTTON, bright="menuwin_btn")
     return screen
 
 
 def rate():
-    screen = Screen(RATE, None)
+    screen = Screen(RATE, HALL)
     heading(screen.canvas, "Five rooms down", COLUMN, 100, 26)
-    screen.say(COLUMN, 230, "Enjoying Latchkey?")
+    for place in range(-2, 3):
+        with screen.canvas.at(COLUMN + place * 52, 168, scale=0.9):
+            glyphs.star(screen.canvas, brass(-24, 24))
+    screen.say(COLUMN, 236, "Enjoying Latchkey?")
     screen.column(
         280,
         ("rate_btn", "Rate it now", glyphs.star),
