@@ -26,9 +26,9 @@ class Quality(NamedTuple):
         return round(PICTURE.w * self.scale), round(PICTURE.h * self.scale)
 
 
-SKETCH = Quality(0.5, 6)
-LARGE_SKETCH = Quality(1, 6)
-FINAL = Quality(1.5, 20)
+SKETCH = Quality(0.5, 4)
+LARGE_SKETCH = Quality(1, 3)
+FINAL = Quality(1.5, 12)
 
 NOTICEABLE = 0.014
 FEATHER = 6
@@ -69,7 +69,7 @@ class Photographer:
         window = left, top, left + round(box.w * scale), top + round(box.h * scale)
         if min(window) < 0 or window[2] > size[0] or window[3] > size[1]:
             raise ValueError(f"{part.name} reaches out of the picture")
-        passes = self.renderer.render(camera, pose, size, self.quality.samples * 2, window, part)
+        passes = self.renderer.render(camera, pose, size, self.quality.samples * 3, window, part)
         picture = develop.picture(develop.denoised(passes))
         return picture, Box.around(*box.centre, picture.width / scale, picture.height / scale)
 

@@ -42,7 +42,7 @@ def countryside(ground="#74b043", hills=("#86bd5c", "#8dbf9c"), leaves=("#4f9638
         for angle in spread(9, -10, 190):
             size = distance * 0.42, distance * 0.3, height * dice.uniform(0.7, 1.3)
             ball(size, matte(colour, 0.08), at=polar(distance, angle, 0), rot=angle + 90)
-    for seed, angle in enumerate(spread(10, 5, 175)):
+    for seed, angle in enumerate(spread(9, 10, 160)):
         at = polar(dice.uniform(13, 24), angle + dice.uniform(-4, 4), 0)
         tree(dice.uniform(4, 6), dice.uniform(1.9, 2.6), leaves, leaf=0.42, seed=seed * 9, at=at)
 

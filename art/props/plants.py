@@ -15,7 +15,7 @@ _LEAF = np.array(
         (-0.3, 0.1, 0.3),
     ]
 )
-_BLADE = _LEAF * (0.13, 2.5, 1)
+_BLADE = _LEAF * (0.1, 2.5, 1)
 _HALVES = np.array([(0, 1, 2, 3), (0, 3, 4, 5)])
 
 
@@ -46,8 +46,8 @@ def foliage(radii, colour="#5c9e3a", leaf=0.09, at=(0, 0, 0), blooms=None, seed=
     with frame(at):
         lump(radii * 0.86, matte(darker(colour, 0.4)), rough=0.1, seed=seed)
         leaves(stalks, headings, leaf, matte(colour, 0.4), out + (0, 0, 0.5), seed=seed)
-        for direction in out[: int(skin * 0.22 / leaf**1.6)] if blooms else []:
-            rosette(direction * (radii + leaf * 0.45), direction, leaf * 0.55, blooms)
+        for direction in out[: int(skin * 0.42 / leaf**1.6)] if blooms else []:
+            rosette(direction * (radii + leaf * 0.45), direction, leaf * 0.62, blooms)
 
 
 def rosette(at, facing, size, colour, heart="#ffd23f", petals=6):

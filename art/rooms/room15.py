@@ -50,10 +50,10 @@ def shovel():
 
 @prop
 def swing_tree():
-    tree(4.9, 1.9, leaf=0.15, seed=3)
+    tree(5.2, 1.7, leaf=0.15, seed=3)
     bough = smooth([(0, 0, 1.8), (0.5, -0.15, 2.35), (1.2, -0.3, 2.5), (2.1, -0.3, 2.75)])
     tube(bough, [0.13, 0.085, 0.04], bark())
-    foliage((0.6, 0.5, 0.36), "#79b544", 0.14, at=(1.95, -0.3, 3.0))
+    foliage((0.6, 0.5, 0.36), "#79b544", 0.14, at=(2.2, -0.3, 3.0))
     with part("swing", at=(1.1, -0.3, 0.52)):
         for y in -0.075, 0.075:
             box((0.8, 0.14, 0.045), wood("#f0c541", figure=0.12), r=0.012, at=(0, y, 0))
@@ -93,13 +93,10 @@ def fountain():
     lathe(smooth(bowl), carved, flutes=16)
     cyl(0.385, 0.01, gloss("#6fd0e4"), at=(0, 0, 1.045))
     lathe(smooth([(0.1, 1.04), (0.045, 1.14), (0.085, 1.26), (0.05, 1.36), (0, 1.43)]), carved)
-    spray = glass("#e8fbff", 0.4)
     for angle in around(8, 22):
         with frame(rot=angle):
-            tube(upright(smooth([(0, 1.41), (0.09, 1.6), (0.22, 1.47), (0.3, 1.05)])), 0.007, spray)
-            tube(upright(smooth([(0.42, 1.08), (0.49, 0.92), (0.53, 0.33)])), [0.011, 0.006], spray)
-            for radius in 0.03, 0.065:
-                ring(radius, 0.0035, spray, at=(0.53, 0, 0.33))
+            jet([(0, 1.41), (0.09, 1.56), (0.22, 1.44), (0.3, 1.056)])
+            jet([(0.42, 1.08), (0.49, 0.92), (0.53, 0.33)])
     for x, y, turn in (-0.52, -0.33, 20), (-0.62, -0.12, 200), (0.6, 0.2, 90):
         pad = [(0, 0), *arc(0.085, 15, 345, steps=20)]
         slab(pad, 0.006, paint("#4f9e45"), at=(x, y, 0.334), rot=(-90, 0, turn))
@@ -109,6 +106,20 @@ def fountain():
             ball((0.035, 0.014, 0.006), matte("#f7a8c4"), at=(0.03, 0, 0))
 
 
+def jet(path):
+    """Water that breaks into drops on its way down, and splashes."""
+    spray, path = glass("#f4fdff", 0.55), upright(smooth(path, 12))
+    tube(path, [0.008, 0.005, 0.002], spray)
+    for x, y, z in path[len(path) // 3 :]:
+        drop = dice.uniform(0.003, 0.007)
+        ball((drop, drop, drop * 2), spray, at=(x + dice.gauss(0, 0.008), dice.gauss(0, 0.008), z))
+    with frame(path[-1]):
+        for radius in 0.035, 0.07:
+            ring(radius, 0.0025, spray)
+        for angle in around(7):
+            ball(0.006, spray, at=polar(dice.uniform(0.01, 0.04), angle, dice.uniform(0, 0.05)))
+
+
 @prop
 def flower_bed():
     cyl(1, 0.1, soil(), r=0.08, scale=(1.05, 0.72, 1))
@@ -116,17 +127,26 @@ def flower_bed():
         x, y = polar(1, angle)
         lump((0.13, 0.09, 0.1), stone(), seed=i, at=(x * 1.07, y * 0.74, 0.04), rot=angle + 90)
     for x in spread(9, -0.65, 0.65):
-        lupin((x, 0.5 - x * x * 0.3, 0.1), dice.choice(["#7d5fd6", "#5f86e8", "#e873b0"]), dice)
+        lupin((x, 0.56 - x * x * 0.3, 0.1), dice.choice(["#7d5fd6", "#5f86e8", "#e873b0"]), dice)
     for x in spread(17, -0.88, 0.88):
         tulip(
-            (x, dice.uniform(0.16, 0.32) - x * x * 0.2, 0.1),
+            (x, dice.uniform(0.24, 0.38) - x * x * 0.25, 0.1),
             dice.choice(["#e8332a", "#ffc928"]),
             dice,
         )
     for side in [-1, 1] * 11:
-        daisy((side * dice.uniform(0.5, 0.82), dice.uniform(-0.35, 0), 0.1), "#ffffff", dice, 0.22)
-    with frame(at=(0, -0.22, 0.1)):
+        daisy(
+            (side * dice.uniform(0.5, 0.82), dice.uniform(-0.22, 0.12), 0.1), "#ffffff", dice, 0.22
+        )
+    for seed, angle in enumerate(spread(9, 205, 335)):
+        x, y = polar(0.9, angle)
+        foliage((0.16, 0.11, 0.16), "#6aa846", 0.04, (x, y * 0.7, 0.2), "#b58cf2", seed)
+    with frame(at=(0, -0.12, 0.1)):
         loose_earth()
+    with frame(at=(-0.33, 0.02, 0.1), rot=(-12, -8, 10)):
+        box((0.022, 0.012, 0.2), wood("#e2b06a"))
+        box((0.17, 0.014, 0.13), paint("#fbf3dc"), at=(0, -0.01, 0.15))
+        decal(0.16, dig_here(), at=(0, -0.017, 0.215))
 
 
 def loose_earth():
@@ -134,15 +154,11 @@ def loose_earth():
     with part("mound"):
         lump((0.27, 0.21, 0.085), fresh, rough=0.16, bumps=3)
         clods(fresh, 0.29)
-        with frame(at=(0.2, 0.12, 0), rot=(-10, 8, -8)):
-            box((0.022, 0.012, 0.2), wood("#e2b06a"))
-            box((0.15, 0.014, 0.115), paint("#fbf3dc"), at=(0, -0.01, 0.15))
-            decal(0.14, dig_here(), at=(0, -0.017, 0.2075))
     with part("hole", hidden=True):
         dip = smooth([(0.3, -0.01), (0.24, 0.05), (0.19, 0.04), (0.14, 0.008), (0, 0.004)])
         lathe(dip[:14], fresh, flutes=9, depth=0.07, scale=(1, 0.85, 1))
         lathe(dip[13:], soil("#3a2618"), flutes=9, depth=0.07, scale=(1, 0.85, 1))
-        lump((0.13, 0.11, 0.1), fresh, rough=0.25, bumps=3, at=(0.33, 0.14, 0))
+        lump((0.13, 0.11, 0.1), fresh, rough=0.25, bumps=3, at=(0.28, 0.17, -0.01))
         clods(fresh, 0.27, z=0.025)
 
 
@@ -231,34 +247,35 @@ def lawn():
             (0.2, -3.6),
             (0.75, -1.6),
             (1.0, 0.2),
-            (1.2, 1.6),
-            (GATE_X, 3.2),
-            (1.2, 5),
-            (1.9, 7.2),
-            (3.2, 9.5),
+            (1.2, 1.85),
+            (GATE_X, 3.6),
+            (1.25, 5.4),
+            (1.7, 7.3),
+            (2.6, 9.3),
         ],
         3,
     )
     for x, y in path:
-        flagstone((x + dice.uniform(-0.08, 0.08), y, 0), 0.3, dice)
-    spots = [(dice.uniform(-4.8, 4.6), dice.uniform(-3.5, 3)) for _ in range(9000)]
-    kept_clear = [(spot, 0.33) for spot in path] + [(basin.point().xy, 0.9), (bed.point().xy, 0.8)]
+        flagstone((x + dice.uniform(-0.08, 0.08), y, 0), 0.26, dice)
+    spots = [(dice.uniform(-4.8, 4.6), dice.uniform(-3.5, 3)) for _ in range(13000)]
+    kept_clear = [(spot, 0.26) for spot in path] + [(basin.point().xy, 0.9), (bed.point().xy, 0.8)]
     spots = [spot for spot in spots if all(math.dist(spot, at) > r for at, r in kept_clear)]
     grass(spots, 0.06, "#7cba45", blades=7)
-    for spot in spots[:70]:
+    for spot in spots[:130]:
         daisy((*spot, 0), dice.choice(["#ffffff", "#ffffff", "#ffe066"]), dice, 0.09, 0.028)
 
 
 sky("#dbe8ff", 0.72, top="#4a9be8", horizon="#cfeaf7", clouds="#ffffff")
-sun("#fff0d2", 3.1, turn=28, tilt=46, softness=3)
+sun("#fff0d2", 3.1, turn=34, tilt=42, softness=3)
 countryside()
 walls()
 oak = swing_tree(at=(-3.35, 0.9, 0))
 basin = fountain(at=(-0.55, 0.75, 0))
-bed = flower_bed(at=(2.55, -0.55, 0), rot=-14)
+bed = flower_bed(at=(2.3, -0.45, 0), rot=-22)
 gate = gateway(at=(GATE_X, WALL_Y, 0))
 lawn()
-watering_can(at=(1.5, -1.25, 0), rot=25)
+watering_can(at=(-1.75, -1.55, 0), rot=20, scale=1.2)
+flowerpot(0.13, at=(-2.15, -1.35, 0))
 for x in 0.15, 2.2:
     with flowerpot(0.19, at=(x, 2.5, 0)):
         foliage((0.24, 0.24, 0.19), leaf=0.06, at=(0, 0, 0.45), blooms="#e8332a")
@@ -268,7 +285,7 @@ with oak.swing:
     shovel1 = handle(at=(-0.3, 0.1, -0.44), rot=(-86, 0, -104), scale=1.15, hidden=True)
 grass([oak.swing.point(x, -0.28 - x * x * 0.3).xy for x in spread(26, -0.65, 0.65)], 0.17)
 with basin:
-    shovel2 = blade(at=(0.42, -0.36, 0.3), rot=(-76, 0, 112), scale=1.15, hidden=True)
+    shovel2 = blade(at=(0.5, -0.28, 0.315), rot=(-82, 0, 112), scale=1.3, hidden=True)
 with bed.hole:
     key = old_key(at=(-0.1, -0.02, 0.03), rot=(-80, 0, -72), scale=1.8)
 shovel3 = shovel(hidden=True)
@@ -279,8 +296,8 @@ shovel3 = shovel(hidden=True)
 room = Room(15, level=1, backdrop="#4f8a6b")
 garden = viewpoint((0, -5.4, 1.75), (0, 3, 1.25), lens=28)
 at_swing = camera(oak.swing.point(-0.05, 0, -0.08), 2.3, turn=18, tilt=30)
-at_fountain = camera(basin.point(0, -0.1, 0.66), 2.55, turn=8, tilt=33)
-at_bed = camera(bed.point(0, -0.1, 0.27), 1.6, turn=-14, tilt=36)
+at_fountain = camera(basin.point(0, -0.1, 0.68), 2.7, turn=8, tilt=34)
+at_bed = camera(bed.point(0, 0, 0.22), 1.75, turn=-22, tilt=46)
 at_gate = camera(gate.point(z=1.3), 4.7, turn=3, tilt=3)
 dug = bed.mound.gone, bed.hole.shown
 
@@ -295,8 +312,8 @@ room.view(542, at_bed, dug, key.gone)
 room.view(543, at_gate, opengate=gate.leaf)
 room.view(544, at_gate, gate.leaf.open, endlevel=zone((GATE_WIDTH, 0.1, 2.1), gate.point(z=0.2)))
 
-room.closeup(74, studio(shovel2, tilt=22, roll=50, zoom=1.1), useshovel1=shovel2)
-room.closeup(75, studio(shovel3, roll=62, zoom=1.1))
+room.closeup(74, studio(shovel2, tilt=22, roll=50), useshovel1=shovel2)
+room.closeup(75, studio(shovel3, roll=62))
 
 room.item("shovel1", 1, studio(shovel1, roll=45))
 room.item("shovel2", 2, studio(shovel2, roll=45))
