@@ -15,6 +15,7 @@ from .room import clip, label, overlay, piece
 from .sheets import Proof, write_sheets
 
 ICON = 84
+SHADOW = 3
 
 
 class RoomBaker:
@@ -136,13 +137,21 @@ def _icon(cutout):
     return icon
 
 
+def _left_out(objects):
+    for each in objects:
+        if isinstance(each, piece):
+            yield each.part
+        if isinstance(each, (piece, label)) and each.stand_in:
+            yield each.stand_in
+
+
 class _Shot:
     """One view of a room, of the examine view or of a clip, and the objects that stand on it."""
 
     def __init__(self, baker, name, number, camera, pose, objects):
         self.baker, self.name, self.number, self.camera = baker, name, number, camera
         self.objects = {baker.room.full_name(key): each for key, each in objects.items()}
-        self.pose = [pose, [each.part.gone for each in objects.values() if isinstance(each, piece)]]
+        self.pose = [pose, [part.gone for part in _left_out(objects.values())]]
         self.photo = baker.photographer.photo(name, camera, self.pose)
         self.proof = Proof(name, self.photo.picture)
         baker.proofs.append(self.proof)
@@ -223,10 +232,13 @@ class _Shot:
         stops = [round(stop[1]) for stop in stops]
         bounds = self.camera.bounds(part, pose)
         reach = np.abs(np.subtract(bounds.centre, (x, y))) * 2 + bounds[2:] + 3
+        window = Box.around(x, y, *reach).grown(3 * SHADOW * piece.shadow)
+        scale = self.baker.photographer.quality.scale
         sprite, box = self.baker.photographer.cutout(
-            self.camera, pose, part, Box.around(x, y, *reach)
+            self.camera, pose, part, _on_pixels(window, scale)
         )
         sprite = _whitened(sprite) if piece.tint else sprite
+        sprite = _shadowed(sprite, SHADOW * scale) if piece.shadow else sprite
 
         drop = stops[piece.start] - y if stops else 0
         box = box._replace(y=box.y + drop)
@@ -255,7 +267,24 @@ class _Shot:
 def _turned(box, pivot, degrees):
     """Where a box's middle goes when it is turned; good enough to check hit areas by."""
     middle = complex(*np.subtract(box.centre, pivot)) * np.exp(1j * np.radians(degrees))
-    return Box.around(pivot[0] + middle.real, pivot[1] + middle.imag, box.w, box.h)
+    size = (box.h, box.w) if 45 < degrees % 180 < 135 else (box.w, box.h)
+    return Box.around(pivot[0] + middle.real, pivot[1] + middle.imag, *size)
+
+
+def _on_pixels(box, scale):
+    """Grows a box to whole pixels, and moves its middle by a quarter of a pixel at most."""
+    corner = np.floor(np.subtract(box[:2], PICTURE[:2]) * scale) / scale + PICTURE[:2]
+    size = np.round((box.centre - corner) * 2 * scale) / scale
+    return Box(*corner.tolist(), *size.tolist())
+
+
+def _shadowed(sprite, radius):
+    """The shadow is the same all round, so that it stays true when the piece is turned."""
+    shadowed = Image.new("RGBA", sprite.size)
+    blur = sprite.getchannel("A").filter(ImageFilter.GaussianBlur(radius))
+    shadowed.putalpha(blur.point(lambda alpha: alpha * 0.8))
+    shadowed.alpha_composite(sprite)
+    return shadowed
 
 
 def _whitened(sprite):

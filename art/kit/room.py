@@ -2,7 +2,11 @@
 
 A view is a camera, a pose, and its objects by name. An object is a part or a tuple of parts (a
 hotspot), or a `piece`, `overlay`, `label` or `clip`. Names get the room's prefix, so `swing` is
-s15_swing; a name that has an underscore of its own, such as locktxt1_03, stays as it is.
+s15_swing; a name that has an underscore of its own, such as locktxt1_03, stays as it is, and
+one that ends in an underscore gets the room's number.
+
+The `stand_in` of a piece or a label is a part that shows in its place from afar, and is left out
+of the view on which the object itself stands.
 """
 
 from dataclasses import dataclass, field
@@ -18,7 +22,8 @@ class piece:
 
     It is left out of the view's picture. Model it at angle 0, and white if it is tinted. A slider
     has `stops`, the heights it can take above its origin from the top down, and starts on the one
-    numbered `start`. `tap` is the part of it that takes taps, or False if nothing does.
+    numbered `start`. `tap` is the part of it that takes taps, or False if nothing does. A
+    `shadow` lifts it off what lies behind.
     """
 
     part: Part
@@ -29,6 +34,8 @@ class piece:
     stops: tuple = ()
     start: int = 0
     tap: object = True
+    shadow: bool = False
+    stand_in: Optional[Part] = None
 
 
 class overlay:
@@ -46,6 +53,7 @@ class label:
     text: str = ""
     colour: str = "#20242a"
     font: str = "sans"
+    stand_in: Optional[Part] = None
 
 
 class state:
@@ -99,6 +107,8 @@ class Room:
         return f"room{self.number:02}"
 
     def full_name(self, name):
+        if name.endswith("_"):
+            return f"{name}{self.number:02}"
         return name if "_" in name else f"s{self.number:02}_{name}"
 
     def view(self, number, camera, /, *pose, back="back1", **objects):
