@@ -18,9 +18,12 @@ fail() {
 
 replay() { cat steps - <<<"$1" | "$build/latchkey-replay"; }
 
-# The renderers filter differently, so the pictures are compared small, and above the banner.
+# thumbnail PICTURE TOP OUT: the renderers filter differently, so the stage is compared small. The
+# banner is left out, since it stands at the foot of the window.
+thumbnail() { convert "$1" -crop "1080x480+0+$2" +repage -scale 10% "$3"; }
+
 looks_right() {
-  import -silent -window "$window" -crop "1080x480+0+$bar" +repage -scale 10% seen.ppm &&
+  import -silent -window "$window" window.ppm && thumbnail window.ppm $bar seen.ppm &&
     [ "$(compare -metric AE -fuzz 8% seen.ppm wanted.ppm null: 2>&1)" = 0 ]
 }
 
@@ -28,7 +31,7 @@ looks_right() {
 after() {
   echo "$1" >>steps
   replay "shot wanted.png"
-  convert wanted.png -crop 1080x480+0+0 +repage -scale 10% wanted.ppm
+  thumbnail wanted.png 0 wanted.ppm
   local deadline=$((SECONDS + 20))
   until looks_right; do
     [ $SECONDS -lt $deadline ] || fail "the window does not show what it should after '$1'"

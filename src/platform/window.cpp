@@ -40,8 +40,11 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 #ifdef __LINUX__
+  const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
   // Left to choose, SDL falls back on a driver that shows nothing.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
+  // X11 can show the software renderer's frames without loading a whole GL driver for it.
+  if (!wayland) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 #endif
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw_sdl_error("open a display");
   SDL_StopTextInput();

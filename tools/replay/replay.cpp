@@ -68,7 +68,11 @@ void Replay::act(const std::string& command, Words& words) {
   } else if (command == "deactivate") {
     game_.deactivate();
   } else if (command == "level") {
-    game_.jump_to_level(words.whole_number());
+    const int level = words.whole_number();
+    if (!stage_.layout().has_label("level_" + std::to_string(level))) {
+      throw std::runtime_error("there is no level " + std::to_string(level));
+    }
+    game_.jump_to_level(level);
   } else {
     throw std::runtime_error("unknown command \"" + command + '"');
   }
