@@ -48,15 +48,18 @@ def slot_face():
     """A middle tone, on which both white paper and dark steel stand out."""
     canvas = Canvas(90, 90, scale=2)
     canvas.rect(0, 0, 90, 90, NIGHT, r=13)
-    canvas.rect(2, 2, 86, 86, radial((45, 42), 64, "#9c8c76", "#8c7a64", "#66564a"), r=11)
-    canvas.rect(2.5, 2.5, 85, 85, None, "#a98b4c", 2, r=11)
+    canvas.rect(2, 2, 86, 86, radial((45, 42), 64, "#988c7a", "#867a68", "#6a5e50"), r=11)
+    canvas.rect(3, 3, 84, 84, None, "#c9a252", 2.5, r=11)
     return canvas
 
 
 def slot_glow():
     canvas = Canvas(90, 90, scale=2)
-    canvas.rect(1, 1, 88, 88, radial((45, 45), 56, "#fff6c0", "#ffd23c", "#ffa000"), r=12)
-    canvas.rect(4, 4, 82, 82, None, "#ffe680", 5, r=10)
+    # Pale in the middle, or a brass key would be lost in it.
+    canvas.rect(
+        1, 1, 88, 88, radial((45, 45), 56, "#ffffff", "#ffffff", "#fff8c0", "#ffd040"), r=12
+    )
+    canvas.rect(4.5, 4.5, 81, 81, None, "#ffc400", 7, r=9)
     return canvas
 
 
