@@ -1,0 +1,22 @@
+#include "rooms/catalogue.h"
+
+namespace latchkey {
+
+using RoomMaker = std::unique_ptr<Room>(const World&);
+
+RoomMaker make_room01, make_room02, make_room03, make_room04, make_room05, make_room06, make_room07,
+    make_room08, make_room09, make_room10, make_room11, make_room12, make_room13, make_room14,
+    make_room15, make_room16, make_room17, make_room18, make_room19, make_room20;
+
+std::span<const CatalogueEntry> catalogue() {
+  static constexpr CatalogueEntry kRooms[] = {
+      {.level = 1, .room = 15, .make = make_room15},
+  };
+  return kRooms;
+}
+
+std::string CatalogueEntry::folder() const {
+  return (room < 10 ? "room0" : "room") + std::to_string(room);
+}
+
+}  // namespace latchkey

@@ -1,0 +1,100 @@
+#include "rooms/common/room.h"
+
+#include <stdexcept>
+
+#include "inventory/inventory.h"
+#include "rooms/common/names.h"
+#include "runtime/stage.h"
+
+namespace latchkey {
+namespace {
+
+// A second entry for one key is a slip that would otherwise silently lose one of the two.
+template <typename Map, typename Key, typename Value>
+void add_once(Map& map, const Key& key, const Value& value, const std::string& what) {
+  if (!map.emplace(key, value).second) throw std::logic_error(what + " is declared twice");
+}
+
+}  // namespace
+
+Room::Room(const World& world) : Scene(world) {}
+
+Room::~Room() = default;
+
+void Room::enter(Clip& entered) {
+  for (Object* object : entered.objects()) {
+    if (object->layout().kind == Kind::kButton && !object->has_handler()) attach_handler(*object);
+  }
+  if (!entered.parent()) run_for_shown_screen(screen_entries_);
+  for (const auto& [name, step] : object_entries_) {
+    if (entered.find(name)) run(step);
+  }
+}
+
+void Room::leave_for_menu() { run_for_shown_screen(menu_exits_); }
+
+std::string Room::handler_of(std::string_view hotspot) const {
+  for (std::string name : {std::string(hotspot), NumberedName(hotspot).pattern()}) {
+    if (const auto alias = aliases_.find(name); alias != aliases_.end()) return alias->second;
+    if (!name.starts_with('s')) continue;
+    name.front() = 'f';
+    if (handlers_.contains(name)) return name;
+  }
+  return {};
+}
+
+std::vector<std::string> Room::handler_names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, step] : handlers_) names.push_back(name);
+  return names;
+}
+
+void Room::item(const char* button, Item& state, const ItemVariant& variant) {
+  world().inventory.add(
+      button, state, [this, step = variant.selected] { run(step); },
+      [this, step = variant.deselected] { run(step); });
+}
+
+void Room::on(const char* handler, const Step& step) {
+  add_once(handlers_, handler, step, handler);
+}
+
+void Room::on(std::initializer_list<const char*> handlers, const Step& step) {
+  for (const char* handler : handlers) on(handler, step);
+}
+
+void Room::alias(const char* hotspot, const char* handler) {
+  if (!handlers_.contains(handler)) {
+    throw std::logic_error(std::string(handler) + " must be declared before its aliases");
+  }
+  add_once(aliases_, hotspot, handler, hotspot);
+}
+
+void Room::alias(std::initializer_list<const char*> hotspots, const char* handler) {
+  for (const char* hotspot : hotspots) alias(hotspot, handler);
+}
+
+void Room::on_enter(int screen, const Step& step) {
+  add_once(screen_entries_, screen, step, "the entry of screen " + std::to_string(screen));
+}
+
+void Room::on_enter(const char* object, const Step& step) {
+  add_once(object_entries_, object, step, std::string("the entry of ") + object);
+}
+
+void Room::on_menu(int screen, const Step& step) {
+  add_once(menu_exits_, screen, step, "the menu exit of screen " + std::to_string(screen));
+}
+
+void Room::attach_handler(Object& hotspot) {
+  const auto handler = handlers_.find(handler_of(hotspot.name()));
+  if (handler == handlers_.end()) return;
+  hotspot.on_click([this, step = &handler->second](Object& object) { handle_tap(object, *step); });
+}
+
+void Room::run_for_shown_screen(const std::map<int, Step>& steps) {
+  const auto found = steps.find(world().stage.root().view());
+  if (found != steps.end()) run(found->second);
+}
+
+}  // namespace latchkey

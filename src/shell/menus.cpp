@@ -1,0 +1,110 @@
+#include "shell/menus.h"
+
+#include <utility>
+
+#include "rooms/catalogue.h"
+#include "rooms/common/names.h"
+#include "shell/links.h"
+
+namespace latchkey {
+
+Menus::Menus(Stage& stage, Browser& browser, Speaker& speaker, const Progress& progress,
+             LevelFlow& levels)
+    : screens_(stage.root()),
+      browser_(browser),
+      speaker_(speaker),
+      progress_(progress),
+      levels_(levels) {
+  on_screen("mm", &Menus::enter_main_menu);
+  on_screen("options", &Menus::enter_options);
+  on_screen("htp", &Menus::enter_how_to_play);
+  on_screen("more", &Menus::enter_more_games);
+  on_screen("lvls", &Menus::enter_level_select);
+  on_screen("wts", &Menus::enter_walkthrough_list);
+  on_screen("ratescreen", &Menus::enter_rate_screen);
+  on_screen("end", &Menus::enter_end_screen);
+}
+
+void Menus::enter_main_menu() {
+  screens_.get("resume_btn").set_visible(levels_.can_resume());
+  button("resume_btn", [this] { levels_.resume(); });
+  button("play_btn", go_to("lvls"));
+  button("wth_btn2", go_to("wts"));
+  button("options_btn", go_to("options"));
+}
+
+void Menus::enter_options() {
+  button("backmm_btn", go_to("mm"));
+  button("howtoplay_btn", go_to("htp"));
+  button("ratenow_btn", open_page(rate_link));
+  button("walkthroughs_btn", go_to("wts"));
+  button("othergames_btn", go_to("more"));
+}
+
+void Menus::enter_how_to_play() { button("backmm2_btn", go_to("options")); }
+
+void Menus::enter_more_games() {
+  button("backmm2_btn", go_to("options"));
+  button("moregames1_btn", open_page(moregames1_link));
+  button("moregames2_btn", open_page(moregames2_link));
+}
+
+void Menus::enter_level_select() {
+  button("backmm_btn", go_to("mm"));
+  for (int level = 1; level <= kLevelCount; ++level) {
+    if (levels_.can_start(level)) uncover(level);
+    button(numbered("selectlvl_btn#", level), [this, level] { levels_.start(level); });
+  }
+}
+
+void Menus::enter_walkthrough_list() {
+  button("backwt_btn", go_to("mm"));
+  for (int level = 1; level <= kLevelCount; ++level) {
+    if (progress_.is_unlocked(level)) uncover(level);
+    screens_.get(numbered("selectwth_btn#", level)).on_press([this, level](Object&) {
+      browser_.open(watch_page(level));
+    });
+  }
+}
+
+void Menus::enter_rate_screen() {
+  const auto play_on = [this] { levels_.show_level(kLevelBeforeRateScreen + 1); };
+  button("ratelater_btn", play_on);
+  button("rate_btn", [this, play_on] {
+    browser_.open(rate_link);
+    play_on();
+  });
+}
+
+void Menus::enter_end_screen() {
+  button("menuwin_btn", go_to("mm"));
+  button("ratenow_btn", open_page(rate_link));
+  button("othergames_btn", go_to("more"));
+}
+
+void Menus::on_screen(std::string_view label, void (Menus::*enter)()) {
+  screens_.on_view(screens_.stage().layout().screen(label),
+                   [this, enter](Clip&) { (this->*enter)(); });
+}
+
+void Menus::button(std::string_view name, Action action) {
+  screens_.get(name).on_click([this, action = std::move(action)](Object&) {
+    speaker_.play(sndBtn);
+    action();
+  });
+}
+
+// A lock overlay lies over a level's entry and swallows its taps. Level 1 has none.
+void Menus::uncover(int level) {
+  if (level > 1) screens_.get(numbered("xlevel_btn#", level)).set_visible(false);
+}
+
+Menus::Action Menus::go_to(std::string_view label) {
+  return [this, label] { screens_.show(label); };
+}
+
+Menus::Action Menus::open_page(std::string_view address) {
+  return [this, address] { browser_.open(address); };
+}
+
+}  // namespace latchkey

@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <set>
+
+#include "tests/paths.h"
+#include "tests/rooms/test_room.h"
+
+namespace latchkey {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Items a and c share slot 1, and b has slot 2. The hotspot stands on every screen.
+class Items : public testing::Test {
+ protected:
+  void declare(const ItemVariant& for_a, const ItemVariant& for_b, const Step& hotspot = {}) {
+    room.item("s01_a", a, for_a);
+    room.item("s01_b", b, for_b);
+    room.item("s01_c", c, plain());
+    room.on("f01_spot", hotspot);
+    room.begin();
+    room.run({give(a), give(b)});
+  }
+
+  // The held items, with a star for the selected one, and then the dimmed slots: "a*b 1".
+  std::string bar() {
+    std::string text;
+    for (const auto& [name, item] : {std::pair("a", &a), {"b", &b}, {"c", &c}}) {
+      const Object& button = room.object(std::string("s01_") + name);
+      if (button.visible()) text += name;
+      if (item->foc) text += '*';
+    }
+    for (const char* slot : {"1", "2"}) {
+      if (room.object(std::string("invplace_btn") + slot).alpha() == 0.5)
+        text += std::string(" ") + slot;
+    }
+    return text;
+  }
+
+  Item a, b, c;
+  TestRoom room{entry("button", "s01_a", R"("views": [1, 2, 3], "slot": 1)") +
+                entry("button", "s01_b", R"("views": [1, 2, 3], "slot": 2)") +
+                entry("button", "s01_c", R"("views": [1, 2, 3], "slot": 1)") +
+                entry("button", "s01_spot", R"("views": [1, 2, 3])")};
+};
+
+TEST_F(Items, OneIsSelectedAtATimeAndAPlainOneHidesTheCloseUp) {
+  declare(shows({sndPaper, closeup(2)}), plain());
+  EXPECT_THAT(room.tap("s01_a"), ElementsAre(sndPaper));
+  EXPECT_EQ(bar(), "a*b 1");
+  EXPECT_EQ(room.shown_closeup(), 2);
+  room.tap("s01_b");
+  EXPECT_EQ(bar(), "ab* 2");
+  EXPECT_EQ(room.shown_closeup(), 0);
+  room.tap("s01_b");
+  EXPECT_EQ(bar(), "ab");
+}
+
+TEST_F(Items, ClosingTheCloseUpKeepsTheSelection) {
+  declare(shows({sndPaper, closeup(2)}), plain());
+  room.tap("s01_a");
+  room.tap("close1_btn");
+  EXPECT_EQ(bar(), "a*b 1");
+  EXPECT_THAT(room.tap("s01_a"), IsEmpty());
+  EXPECT_EQ(room.shown_closeup(), 0);
+}
+
+TEST_F(Items, AToolMustBeSelectedWhileTheCloseUpIsOpen) {
+  declare(shows(closeup(2)), tool(), combine(b, a, c, sndTick, closeup(3)));
+  room.tap("s01_b");
+  room.tap("s01_a");
+  EXPECT_THAT(room.tap("s01_spot"), IsEmpty());
+  room.tap("s01_b");
+  EXPECT_EQ(room.shown_closeup(), 2);
+  EXPECT_THAT(room.tap("s01_spot"), ElementsAre(sndTick));
+  EXPECT_EQ(bar(), "c");
+  EXPECT_EQ(room.shown_closeup(), 3);
+}
+
+TEST_F(Items, WhatIsTakenOutReplacesTheExaminedItemUnselected) {
+  declare(shows(closeup(2)), plain(), take_out(c, a));
+  room.tap("s01_a");
+  room.tap("s01_spot");
+  EXPECT_EQ(bar(), "bc");
+  EXPECT_EQ(room.shown_closeup(), 0);
+}
+
+TEST_F(Items, ASecondFormComesSelected) {
+  declare(unfolds_into(c, sndBlade), plain());
+  room.tap("s01_b");
+  EXPECT_THAT(room.tap("s01_a"), ElementsAre(sndBlade));
+  EXPECT_EQ(bar(), "bc* 1");
+}
+
+TEST_F(Items, TheSecondPartReplacesTheFirstEvenWhileThatIsSelected) {
+  bool found = false;
+  const bool other_found = true;
+  declare(plain(), plain(), pick_up_part(found, other_found, a, c, 2));
+  room.tap("s01_a");
+  room.tap("s01_spot");
+  EXPECT_TRUE(found);
+  EXPECT_EQ(bar(), "bc");
+}
+
+TEST_F(Items, AKeyLockNeedsItsOwnKeyOnce) {
+  declare(plain(), plain(), key_lock(a, sndOpenbox, until_taken(c, 2, 3)));
+  room.tap("s01_b");
+  EXPECT_THAT(room.tap("s01_spot"), ElementsAre(sndClosed));
+  room.tap("s01_a");
+  EXPECT_THAT(room.tap("s01_spot"), ElementsAre(sndOpenbox));
+  EXPECT_EQ(room.screen(), 2);
+  room.run(pick_up(c, 1));
+  EXPECT_THAT(room.tap("s01_spot"), ElementsAre(sndOpenbox));
+  EXPECT_EQ(room.screen(), 3);
+  EXPECT_EQ(bar(), "bc");
+}
+
+TEST_F(Items, AUseThatDeclinesFallsThroughNestedGuards) {
+  declare(plain(), plain(),
+          use(a, sndScratch, 2).or_when(a.test, borrow(b, sndClean, 3)).otherwise(sndBeep));
+  room.tap("s01_b");
+  EXPECT_THAT(room.tap("s01_spot"), ElementsAre(sndBeep));
+  room.tap("s01_a");
+  EXPECT_THAT(room.tap("s01_spot"), ElementsAre(sndScratch));
+  EXPECT_THAT(room.tap("s01_spot"), ElementsAre(sndBeep));
+  room.tap("s01_b");
+  EXPECT_THAT(room.tap("s01_spot"), ElementsAre(sndClean));
+  EXPECT_EQ(bar(), "");
+  EXPECT_FALSE(b.test);
+}
+
+TEST(Wiring, AFullNameHoldsOverAPatternAndNothingIsDeclaredTwice) {
+  TestRoom room(entries("button", "s01_drawer#", 3));
+  room.on("f01_drawer#", sndClosed);
+  room.on("f01_drawer2", sndOpendrwr1);
+  room.on("f01_getkey", sndGetitem);
+  room.alias("s01_drawer3", "f01_getkey");
+  EXPECT_THROW(room.on("f01_getkey", sndTick), std::logic_error);
+  room.begin();
+
+  EXPECT_THAT(room.tap("s01_drawer1"), ElementsAre(sndClosed));
+  EXPECT_THAT(room.tap("s01_drawer2"), ElementsAre(sndOpendrwr1));
+  EXPECT_THAT(room.tap("s01_drawer3"), ElementsAre(sndGetitem));
+}
+
+TEST(Sounds, AreTheFilesInOrder) {
+  std::set<std::string> files;
+  for (const auto& file : std::filesystem::directory_iterator(assets_dir() + "/sounds")) {
+    files.insert(file.path().stem());
+  }
+  std::vector<std::string> named;
+  for (int sound = 0; sound <= static_cast<int>(sndWhip); ++sound) {
+    named.emplace_back(file_name(static_cast<Sound>(sound)));
+  }
+  EXPECT_THAT(named, testing::ElementsAreArray(files));
+}
+
+}  // namespace
+}  // namespace latchkey

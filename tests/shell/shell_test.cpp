@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "tests/levels/player.h"
+
+namespace latchkey {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Game : public testing::Test {
+ protected:
+  Replay game{game_layout()};
+  RecordedAudio& audio = game.platform().recorded_audio;
+  std::vector<std::string>& pages = game.platform().recorded_browser.pages;
+};
+
+TEST_F(Game, StartsSilentlyAndLeavesTheSplashOnce) {
+  game.run("wait 2999\nexpect screen 1\nwait 1\nexpect screen mm\nexpect not visible resume_btn");
+  EXPECT_THAT(audio.sounds, IsEmpty());
+  EXPECT_TRUE(audio.ambient);
+  EXPECT_EQ(game.platform().store.name, "myStuff");
+  game.run("tap options_btn\nwait 9000\nexpect screen options");
+}
+
+TEST_F(Game, LeadsThroughItsMenus) {
+  game.run("wait 3000");
+  for (const auto& [button, label] :
+       std::vector<std::pair<std::string, std::string>>{{"options_btn", "options"},
+                                                        {"howtoplay_btn", "htp"},
+                                                        {"backmm2_btn", "options"},
+                                                        {"ratenow_btn", "options"},
+                                                        {"othergames_btn", "more"},
+                                                        {"moregames2_btn", "more"},
+                                                        {"backmm2_btn", "options"},
+                                                        {"walkthroughs_btn", "wts"},
+                                                        {"backwt_btn", "mm"},
+                                                        {"play_btn", "lvls"},
+                                                        {"backmm_btn", "mm"},
+                                                        {"wth_btn2", "wts"}}) {
+    game.run("tap " + button + "\nexpect sound sndbtn\nexpect screen " + label);
+  }
+  EXPECT_THAT(pages, ElementsAre("", "https://store.example.com/games/2"));
+
+  game.stage().root().show("end");
+  game.run("tap menuwin_btn\nexpect screen mm");
+  game.stage().root().show("ratescreen");
+  game.run("tap rate_btn\nexpect not screen ratescreen");
+  EXPECT_EQ(pages.size(), 3U);
+}
+
+TEST(StoredProgress, UncoversItsLevelsAndPassesOverAFinishedTutorial) {
+  Replay(game_layout())
+      .run(
+          "wait 3000\ntap play_btn\nexpect not target selectlvl_btn2\n"
+          "tap selectlvl_btn1\nexpect screen tut_1");
+  Replay(game_layout(), {"tut1", "level5"}).run(R"(
+      wait 3000
+      tap wth_btn2
+      expect not target selectwth_btn4
+      tap selectwth_btn5
+      expect page https://video.example.com/watch?v=level05
+      tap backwt_btn
+      tap play_btn
+      tap selectlvl_btn1
+      expect screen level_1)");
+}
+
+TEST_F(Game, ResumesALevelAsItWasAndStartsItAfresh) {
+  game.run(R"(
+      level 1
+      tap s15_fountain
+      tap s15_getshovel2
+      tap s15_shovel2
+      tap menu_btn
+      expect not target s15_shovel2
+      tap resume_btn
+      expect screen level_1
+      expect closeup 74
+      expect slot 2 0.5
+
+      tap menu_btn
+      tap play_btn
+      tap selectlvl_btn1
+      expect closeup 0
+      expect slot 2 1
+      expect not held s15_shovel2
+      tap s15_fountain
+      expect target s15_getshovel2)");
+}
+
+TEST_F(Game, OffersTheVideoOfTheLevelBeingPlayed) {
+  game.run(R"(
+      level 1
+      tap showwt_btn
+      tap watchlater_btn
+      expect not visible wachstage_mc
+      tap showwt_btn
+      tap watchnow_btn
+      expect not visible wachstage_mc)");
+  EXPECT_THAT(pages, ElementsAre("https://video.example.com/watch?v=level01"));
+}
+
+TEST_F(Game, NeverPlaysTwoPiecesOfMusic) {
+  game.run("deactivate\nlevel 1\nlevel 1");
+  EXPECT_EQ(audio.music.size(), 1U);
+  game.run("activate\nactivate");
+  EXPECT_EQ(audio.music.size(), 3U);
+  EXPECT_EQ(audio.music_playing(), 1);
+  game.run("deactivate\nlevel 1");
+  EXPECT_EQ(audio.music_playing(), 0);
+}
+
+TEST_F(Game, KeepsTheSoundOffFromScreenToScreen) {
+  game.run("wait 3000\ntap soundfxoff_btn");
+  EXPECT_EQ(audio.volume, 0);
+  game.run(
+      "tap play_btn\nlevel 1\ntap soundfxon_btn\nexpect sound sndbeep\nexpect target "
+      "soundfxoff_btn");
+  EXPECT_EQ(audio.volume, 0.4);
+}
+
+TEST_F(Game, PlacesTheBannerAtTheBottomCentre) {
+  HeadlessPlatform& platform = game.platform();
+  platform.screen = {721, 800};
+  EXPECT_FALSE(platform.banner.place());
+  platform.banner.offer({320, 50});
+  const Rect place = platform.banner.place().value();
+  EXPECT_THAT((std::vector{place.left, place.top, place.width}), ElementsAre(200, 750, 320));
+}
+
+}  // namespace
+}  // namespace latchkey
