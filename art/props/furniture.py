@@ -10,7 +10,7 @@ from props.keys import keyhole
 
 BOARD = 0.022
 CORNERS = (-1, -1), (1, -1), (1, 1), (-1, 1)
-OAK, FELT = "#b07a45", "#2f5d55"
+OAK, BIRCH, FELT = "#b07a45", "#dcb983", "#2f5d55"
 
 
 # Fittings
@@ -74,7 +74,8 @@ def _carcass(size, base, material):
     tall = h - base - 0.03
     for side in -1, 1:
         box((BOARD, d, tall), material, at=(side * (w - BOARD) / 2, 0, base))
-    box((w - 2 * BOARD, 0.01, tall), material, at=(0, d / 2 - 0.006, base))
+    # A pale back keeps the inside from being lost in shadow.
+    box((w - 2 * BOARD, 0.01, tall), wood(BIRCH), at=(0, d / 2 - 0.006, base))
 
 
 def _top(size, material):
@@ -115,10 +116,10 @@ def _drawer(name, size, at, material, pulls, fittings, lining, locked):
     """`at` is the middle of its front's lower edge."""
     w, d, h = size
     x, y, z = at
-    ahead = d * 0.38
-    with part(name, (x, y + ahead, z + 0.022), opens=slide(y=-d * 0.78)):
+    ahead = d * 0.52
+    with part(name, (x, y + ahead, z + 0.022), opens=slide(y=-d * 0.86)):
         body = (w - 0.03, d, h - 0.03)
-        tray(body, wood("#dcb983"), 0.011, r=0.002, at=(0, d / 2 - ahead, -0.013))
+        tray(body, wood(BIRCH), 0.011, r=0.002, at=(0, d / 2 - ahead, -0.013))
         box((w - 0.05, d - 0.02, 0.004), fabric(lining), at=(0, d / 2 - ahead, -0.004))
         with frame(at=(0, -ahead - 0.018, h / 2 - 0.022)):
             slab(rectangle(w - 0.008, h - 0.008), 0.02, material, r=0.006, at=(0, 0.01, 0))
@@ -180,7 +181,7 @@ def desk(
     locked=(),
     legs="tapered",
 ):
-    """`left` and `right` count 0 to 3 drawers a side. Parts `top`, `drawer1`.. (down the left first)."""
+    """`left` and `right` count 0 to 3 drawers. Parts `top`, `drawer1`.. (down the left first)."""
     w, d, h = size
     material = material or wood(OAK)
     look = {"pulls": pulls, "fittings": fittings or brass(), "lining": lining}
@@ -218,7 +219,8 @@ def _door_face(w, h, style, material):
         for z in spread(int(light[1] / 0.04), -light[1] / 2, light[1] / 2 - 0.035):
             box((light[0], 0.005, 0.038), material, at=(0, -0.012, z), rot=(-25, 0, 0))
     elif style == "glazed":
-        slab(rectangle(w - stile, h - stile), 0.002, glass(clarity=0.95), r=0)
+        with part("pane", blocks="none"):
+            mesh(upright(rectangle(w - stile, h - stile)), [[range(4)]], glass(clarity=1))
 
 
 def _doors(size, base, count, style, material, pulls, fittings, locked):
@@ -252,8 +254,9 @@ def cupboard(
     legs="tapered",
     hung=False,
 ):
-    """Or a wardrobe; if `hung`, a wall cabinet with its back at y = 0. Parts `top`, `door1`, `door2`
-    (open), `shelf1`.. (the last is its floor). `style`: "panelled", "flat", "louvred", "glazed"."""
+    """Or a wardrobe; if `hung`, a wall cabinet with its back at y = 0. Parts `top`, `door1`,
+    `door2` (open), `shelf1`.. (the last is its floor). `style`: "panelled", "flat", "louvred",
+    "glazed"."""
     material = material or wood(OAK)
     base = 0 if hung else 0.15 if legs else 0.08
     with frame(at=(0, -size[1] / 2 * hung, 0)):
@@ -293,7 +296,7 @@ def wall_shelf(width=0.9, depth=0.22, material=None, brackets=None):
 
 @prop
 def sink_counter(size=(1.2, 0.58, 0.9), material=None, top=None, basin=None, style="panelled"):
-    """Parts `door1`, `door2` (open), `shelf1`, `top`, `tap`, `basin` (origin on its floor, 0.14 down)."""
+    """Parts `door1`, `door2` (open), `shelf1`, `top`, `tap`, `basin` (origin on its floor)."""
     w, d, h = size
     material, basin = material or paint("#7fa8a0"), basin or gloss("#f4f4ef")
     _base(size, 0.08, material, None)
@@ -484,8 +487,8 @@ def lidded_box(
     locked=False,
     straps=False,
 ):
-    """A casket, tin, case or trunk of any size. Parts `lid` (opens), `inside`, and `face`, the middle
-    of its front, where a lock can go."""
+    """A casket, tin, case or trunk of any size. Parts `lid` (opens), `inside`, and `face`, the
+    middle of its front, where a lock can go."""
     w, d, h = size
     material, fittings = material or wood("#8a532c"), fittings or brass()
     wall, body, cap = min(w, d) * 0.05, h * 0.72, h * 0.28
@@ -526,8 +529,8 @@ def _strap(width, height, material, at):
 
 @prop
 def safe(size=(0.55, 0.5, 0.65), colour="#35524a", lock="dial"):
-    """`lock` is "dial", "key" or None. Parts `top`, `shelf1`, `shelf2`, `door` (opens) and on it `face`,
-    where a lock of the room's own can go."""
+    """`lock` is "dial", "key" or None. Parts `top`, `shelf1`, `shelf2`, `door` (opens) and on it
+    `face`, where a lock of the room's own can go."""
     w, d, h = size
     enamel, felt, tall = paint(colour, 0.35), fabric("#b9ad98"), h - 0.04
     for x, y in CORNERS:
@@ -570,7 +573,8 @@ def _safe_door(w, h, enamel, lock):
 
 @prop
 def cardboard_box(size=(0.45, 0.35, 0.3), colour="#c89b62"):
-    """Parts `inside`, `flap1`, `flap2` (both open) and `tape`, which seals them until it is gone."""
+    """Parts `inside`, `flap1`, `flap2` (both open) and `tape`, which seals them until it is
+    gone."""
     w, d, h = size
     card, tape = mottle(colour, darker(colour, 0.06), 20), paint(lighter(colour, 0.4), 0.3)
     tray(size, card, 0.005)

@@ -32,14 +32,16 @@ TRIM = "#f3ecdd"
 
 def daylight(turn=-38):
     """A cool fill under a warm sun from the front, whose `turn` is negative from the left."""
-    sky("#dfe8ff", 0.62)
-    sun("#ffe9c8", 2.7, turn=turn, tilt=36, softness=9)
+    sky("#dfe8ff", 0.6)
+    sun("#ffe9c8", 2.4, turn=turn, tilt=34, softness=9)
+    # Without this, the side wall that faces away from the sun is dull.
+    sun("#fff3e4", 0.8, turn=-math.copysign(65, turn), tilt=15, softness=40)
 
 
 def evening(turn=-30):
     """A dim blue fill, for two or three warm lamps of 25 to 60 watts to stand out against."""
-    sky("#8f9fe0", 0.36)
-    sun("#ffc890", 0.85, turn=turn, tilt=40, softness=20)
+    sky("#8f9fe0", 0.42)
+    sun("#ffc890", 1.1, turn=turn, tilt=40, softness=20)
 
 
 @prop
@@ -48,7 +50,7 @@ def pendant(drop=0.7, shade=None, radius=0.2, watts=35, colour="#ffd9a0"):
     shade = shade or gloss("#2f6b5c")
     cyl(0.03, 0.035, shade, top=0.06, at=(0, 0, -0.035))
     rod((0, 0, 0), (0, 0, radius - drop), 0.005, matte("#22201e"))
-    with part("shade", (0, 0, -drop), scale=radius, blocks="sky"):
+    with part("shade", (0, 0, -drop), scale=radius, blocks="none"):
         dome = smooth([(1, 0), (0.88, 0.38), (0.55, 0.68), (0.2, 0.8), (0.16, 1)])
         lathe(dome, shade)
         lathe([(r * 0.97, z * 0.95) for r, z in dome], glow(colour, 1.2))
@@ -62,7 +64,7 @@ def pendant(drop=0.7, shade=None, radius=0.2, watts=35, colour="#ffd9a0"):
 @prop
 def strip_light(length=1.3, drop=0, watts=30, colour="#eef6ff"):
     """Twin lit tubes along x, `drop` below their origin on the ceiling. `watts=0` only glows."""
-    with part("batten", (0, 0, -drop), blocks="sky"):
+    with part("batten", (0, 0, -drop), blocks="none"):
         box((length, 0.2, 0.05), paint("#d9dcdc"), taper=(1, 0.6), at=(0, 0, -0.05))
         for side in -1, 1:
             end, y = length / 2 - 0.04, side * 0.045
@@ -242,7 +244,8 @@ def tiled_floor(size, colours=("#ece5d3", "#34393f"), tile=0.4, grout="#77736b")
 
 @prop
 def rug(size=(2.4, 1.6), colours=("#9c3535", "#24405e", "#e8cf9c"), oval=False):
-    """0.012 thick. `colours` are field, border and figure. Fringed, or if `oval` braided in rings."""
+    """0.012 thick. `colours` are field, border and figure. Fringed, or if `oval` braided in
+    rings."""
     w, d = size
     if oval:
         for i, share in enumerate(spread(12, 1, 0.1)):
@@ -318,8 +321,8 @@ def door(
     hinged="left",
     beyond=None,
 ):
-    """`style` is "panelled", "plank", "glazed" or "steel"; `beyond` is a Canvas. Parts `leaf`, on it
-    `face` (the middle of its front), `handle` and `keyhole` (if `lock`), and the zone `doorway`.
+    """`style` is "panelled", "plank", "glazed" or "steel"; `beyond` is a Canvas. Parts `leaf`, on
+    it `face` (the middle of its front), `handle` and `keyhole` (if `lock`), and the zone `doorway`.
     Open it with `opened`: it swings into the room."""
     w, h = size
     material = material or (wood("#8f5c33") if style == "plank" else paint("#b5402f", 0.38))
@@ -331,7 +334,7 @@ def door(
     box((w + 0.02, WALL + 0.03, 0.014), wood("#9a7246"), at=(0, WALL / 2 - 0.015, -0.002))
     _outlook(w, h, beyond or garden_path(), 1.15)
     with part("spill", hidden=True):
-        softbox((0, WALL - 0.03, h * 0.55), (0, -2, 0.3), (w * 0.8, 0.1), "#fff0c8", 26)
+        softbox((0, WALL - 0.03, h / 2), (0, -2, h / 2), (w * 0.9, h * 0.9), "#fff0c8", 20)
     with part("leaf", (side * w / 2, -0.036, 0), opens=swing(z=side * 104)):
         for z in 0.14, 0.5, 0.86:
             hinge(0.11, fittings, at=(0, -0.004, z * h))
@@ -417,8 +420,8 @@ _LEAVES = {
 
 @prop
 def window(view=None, size=(1.3, 1.35), panes=(2, 2), trim=None, sunbeam=0):
-    """Stands on the middle of its sill. `view` is a Canvas, such as a `city` or `hills`; a `sunbeam`
-    of about 1 lays its pattern on the floor. Parts `sill` (origin on top), `outlook`."""
+    """Stands on the middle of its sill. `view` is a Canvas, such as a `city` or `hills`; a
+    `sunbeam` of about 1 lays its pattern on the floor. Parts `sill` (origin on top), `outlook`."""
     w, h = size
     trim = trim or paint(TRIM)
     zone((w + 0.02, 0.01, h + 0.02), (0, 0, -0.01), name="opening")
@@ -444,9 +447,9 @@ def window(view=None, size=(1.3, 1.35), panes=(2, 2), trim=None, sunbeam=0):
 
 def _sunbeam(w, h, strength):
     """A softbox narrowed to parallel rays, no larger than the window that they slant through."""
-    middle, ray = np.array((0, 0.11, h / 2)), np.array((0, -0.8, -0.6))
+    middle, ray = np.array((0, 0.11, h / 2)), np.array((0, -0.66, -0.75))
     with part("sunbeam") as beam:
-        softbox(middle - ray * h, middle, (w, h * 0.8), "#ffe0a8", strength * 5 * w * h)
+        softbox(middle - ray * h, middle, (w, h * 0.66), "#ffe0a8", strength * 6 * w * h)
     beam.lights[0][0].spread = math.radians(2)
 
 
