@@ -28,11 +28,11 @@ def handle():
 @prop
 def blade():
     def section(z):
-        half = 0.105 * min(1, 0.04 + math.sqrt(z / 0.15) * (1 - z / 3))
+        half = 0.002 + 0.103 * (1 - (1 - z / 0.25) ** 2.6) ** 0.7
         face = [(x, -2.2 * x * x, z) for x in spread(9, -half, half)]
         return face + [(x, y + 0.005, z) for x, y, _ in face[::-1]]
 
-    loft([section(z * z) for z in spread(14, 0, 0.5)], metal("#dfe5ea", 0.38))
+    loft([section(z * z) for z in spread(24, 0, 0.5)], metal("#eef2f5", 0.42))
     tube(upright([(0, 0.1), (0, 0.25)]), [0.003, 0.024], RED, sides=16)
     lathe([(0.024, 0.25), (0.027, 0.35), (0.022, 0.35), (0.021, 0.3)], RED)
     cyl(0.022, 0.04, matte("#1a1210"), at=(0, 0, 0.3))
@@ -312,7 +312,7 @@ room.view(542, at_bed, dug, key.gone)
 room.view(543, at_gate, opengate=gate.leaf)
 room.view(544, at_gate, gate.leaf.open, endlevel=zone((GATE_WIDTH, 0.1, 2.1), gate.point(z=0.2)))
 
-room.closeup(74, studio(shovel2, tilt=22, roll=50), useshovel1=shovel2)
+room.closeup(74, studio(shovel2, turn=5, tilt=20, roll=50), useshovel1=shovel2)
 room.closeup(75, studio(shovel3, roll=62))
 
 room.item("shovel1", 1, studio(shovel1, roll=45))
