@@ -136,7 +136,7 @@ def _wheels(start, style):
             bezel(0.044, 0.084, style.trim, 0.003, 0.0028)
             _drum(style)
             with frame(at=(0, -0.0172, 0)):
-                texts.append(_text(0.034, 0.042, symbol, style.ink, "sans"))
+                texts.append(_text(0.029, 0.039, symbol, style.ink, "sans"))
         wheels.append(wheel)
     return wheels, texts
 

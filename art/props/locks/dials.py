@@ -60,7 +60,7 @@ def clock_face(start=(300, 60), style=ANTIQUE, marks=NUMERALS):
         with frame(at=(0, -0.002, 0)):
             hour = _turning(start[0], hand, HOUR_HAND, style.ink)
     hour.shadow = minute.shadow = True
-    return {"cpo1": hour, "cpo2": minute}
+    return {"cpo2": minute, "cpo1": hour}
 
 
 @lock_prop

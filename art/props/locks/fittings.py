@@ -100,9 +100,12 @@ def disc(radius, depth, material, at=(0, 0, 0)):
 
 def bezel(width, height, material, corner=0.004, rim=0.003, depth=0.004):
     """A frame around an opening of this size."""
-    outside = rectangle(width + 2 * rim, height + 2 * rim, r=corner + rim)
-    opening = rectangle(width, height, r=corner)
-    slab(outside, depth, material, holes=[opening], r=rim * 0.35, at=(0, -depth / 2, 0))
+    profile = rounded([(0, 0), (0, depth), (rim, depth), (rim, 0)], rim * 0.4, 3, closed=False)
+    sections = [
+        upright(rectangle(width + 2 * out, height + 2 * out, r=corner + out), -proud)
+        for out, proud in profile
+    ]
+    loft(sections[::-1], material, caps=False)
 
 
 def hoop(radius, thickness, material, y=0):
