@@ -317,7 +317,8 @@ def plain_label(colour="#c8402f"):
     for y in 5, 87:
         sheet.rect(0, y, 160, 8, colour)
     sheet.circle(80, 42, 21, colour)
-    sheet.star(80, 42, 14, "#f8f0da", points=6)
+    sheet.path("M 70 52 C 66 36 78 30 91 31 C 92 44 86 56 70 52 Z", "#f8f0da")
+    sheet.line([(70, 52), (84, 38)], colour, 1.5)
     sheet.line([(56, 74), (104, 74)], "#4a4038", 4)
     return sheet
 
@@ -420,7 +421,7 @@ def _palm_fronds(dice):
 def _snake_leaves(dice):
     for i, t in enumerate(spread(14, 0, 1)):
         x, top = 0.09 - 0.08 * t, (0.4 + 0.36 * t) * dice.uniform(0.9, 1.05)
-        rib = [(x, -0.05), (x * 1.25, top * 0.35), (x * 1.7, top * 0.7), (x * 2.3, top)]
+        rib = [(x, -0.05), (x * 1.25, top * 0.35), (x * 1.9, top * 0.7), (x * 2.8, top)]
         with frame(rot=i * 137.5):
             _blade(rib, 0.095, matte("#d5cf5a"), 0.95)
             for offset in -0.0015, 0.0015:
@@ -594,6 +595,8 @@ def crate(size=(0.6, 0.45, 0.42), colour="#c99a5b", lid=True):
         with part("lid", at=(0, d / 2, h), opens=swing(x=-105)):
             for i in range(4):
                 box((w, d / 4 - 0.005, 0.016), boards, at=(0, -(i + 0.5) * d / 4, 0))
+            for x in -w * 0.3, w * 0.3:
+                box((0.04, d - 0.07, 0.014), battens, at=(x, -d / 2, -0.013))
 
 
 @prop

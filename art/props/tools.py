@@ -167,7 +167,7 @@ def torch(colour="#f5b81f"):
 
 
 @prop
-def battery(colour="#f08a24"):
+def battery(colour="#2fae66"):
     """A fat cell 0.06 high, plus end up."""
     cyl(0.0155, 0.058, BRIGHT)
     cyl(0.0055, 0.005, BRIGHT, at=(0, 0, 0.057))
@@ -223,7 +223,8 @@ def tape_roll(colour="#2f7fd6"):
     """0.1 across, on edge, with a strip pulled out to the right."""
     tape = paint(colour, 0.3)
     with frame(at=(0, 0, 0.05)):
-        slab(circle(0.05, steps=48), 0.036, tape, holes=[circle(0.032)], r=0.002)
+        section = rectangle(0.018, 0.036, (0.041, 0), 0.002)
+        lathe(section + section[:1], tape, 48, rot=FORWARD)
         slab(circle(0.033), 0.038, matte("#e3c79a"), holes=[circle(0.028)], r=0.001)
 
     def strip(u, v):
