@@ -2,6 +2,8 @@
 
 
 def rgba(colour):
+    if len(colour) not in (7, 9):
+        raise ValueError(f"{colour} is not a colour")
     digits = colour[1:].ljust(8, "f")
     return tuple(int(digits[i : i + 2], 16) / 255 for i in (0, 2, 4, 6))
 

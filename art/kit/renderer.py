@@ -160,7 +160,7 @@ def _joined(member):
     mesh.polygons.foreach_set("loop_start", np.cumsum(sizes, dtype=np.int32) - sizes)
     mesh.polygons.foreach_set("loop_total", sizes)
     mesh.polygons.foreach_set("material_index", slots)
-    mesh.polygons.foreach_set("use_smooth", np.ones(len(sizes), bool))
+    mesh.polygons.foreach_set("use_smooth", sizes == 4)
     mesh.attributes.new("grain", "FLOAT_COLOR", "POINT").data.foreach_set("color", grain.ravel())
     for material in materials:
         mesh.materials.append(material)

@@ -34,6 +34,7 @@ class Mesh(NamedTuple):
 
 def mesh(points, faces, material, at=(0, 0, 0), rot=0, scale=1, uv=None, shade=None):
     """Any shape. `faces` is a list of index arrays, each of faces with equally many corners.
+    Quads are shaded smooth, all other faces flat.
 
     Materials are laid on by a grain: three coordinates, the first along the shape's longest side
     (or else `uv`), and a shade from -1 to 1 that tells one board or leaf from the next.
@@ -247,12 +248,26 @@ def _extrude(loops, thickness, material, r, place):
     layers = front + [(inset, -y) for inset, y in front[::-1]]
     points = [np.insert(flat + inward * inset, 1, y, axis=1) for inset, y in layers]
 
-    cap = np.array(geometry.tessellate_polygon([[Vector(p) for p in loop] for loop in loops]))
-    clockwise = np.cross(flat[cap[:, 1]] - flat[cap[:, 0]], flat[cap[:, 2]] - flat[cap[:, 0]]) < 0
-    cap[clockwise] = cap[clockwise, ::-1]
-    faces, first = [cap, cap[:, ::-1] + len(flat) * (len(layers) - 1)], 0
+    faces, first = [], 0
     for loop in loops:
         numbers = np.add.outer(np.arange(len(layers)) * len(flat), np.arange(len(loop)) + first)
         faces.append(numbers.ravel()[_quads(len(layers), len(loop), True)][:, ::-1])
         first += len(loop)
-    mesh(points, faces, material, **place)
+
+    corners, triangles = _filled([loop + _inward(loop) * r for loop in loops])
+    for y, order in (-thickness / 2, 1), (thickness / 2, -1):
+        faces.append(triangles[:, ::order] + sum(map(len, points)))
+        points.append(np.insert(corners, 1, y, axis=1))
+    mesh(np.concatenate(points), faces, material, **place)
+
+
+def _filled(loops):
+    """Corners and triangles that cover what the loops wind around; the loops may overlap."""
+    numbers = np.split(np.arange(sum(map(len, loops))), np.cumsum([len(each) for each in loops]))
+    edges = np.concatenate([np.stack([each, np.roll(each, -1)], 1) for each in numbers])
+    flat = np.concatenate(loops)
+    corners, _, triangles, *_ = geometry.delaunay_2d_cdt(flat.tolist(), edges.tolist(), [], 0, 1e-7)
+    corners, triangles = np.array(corners), np.array(triangles)
+    spokes = (flat @ (1, 1j))[edges] - (corners[triangles].mean(1) @ (1, 1j))[:, None, None]
+    winding = np.angle(spokes[..., 1] * spokes[..., 0].conj()).sum(1)
+    return corners, triangles[abs(winding) > math.pi]
