@@ -62,12 +62,6 @@ def swing_tree():
             rope([(x, 0.11, -0.03), (x, 0, 0.4)])
             ball(0.03, matte("#d9be8a"), at=(x, 0, 0.4))
             ring(0.09, 0.018, matte("#d9be8a"), at=(x, 0.01, 1.96 + x * 0.17), rot=SIDEWAYS)
-    with frame(at=(0.08, -0.28, 1.45), rot=12):
-        slab(mirrored([(0.09, 0), (0.11, 0.17), (0, 0.28)]), 0.16, paint("#5fb7c9"))
-        cyl(0.035, 0.005, matte("#1a1210"), at=(0, -0.078, 0.15), rot=FORWARD)
-        rod((0, 0, 0.07), (0, -0.14, 0.07), 0.006, bark())
-        for side in -1, 1:
-            box((0.21, 0.22, 0.018), RED, at=(side * 0.066, 0, 0.212), rot=(0, side * 45, 0))
 
 
 def rope(path):
@@ -82,7 +76,7 @@ def rope(path):
 
 @prop
 def fountain():
-    carved, pool = stone("#e6dcc6"), water("#45bcd6", clarity=0.62)
+    carved, pool = stone("#e6dcc6"), water("#45bcd6", clarity=0.75)
     rim = [(0.9, 0), (0.9, 0.08), (0.84, 0.12), (0.84, 0.33), (0.92, 0.37), (0.92, 0.44)]
     lathe(rounded(rim + [(0.76, 0.44), (0.74, 0.26)], 0.025, closed=False), carved, sides=72)
     cyl(0.76, 0.27, mottle("#3aa5bd", "#2a7fa6", scale=9))
@@ -201,6 +195,7 @@ def ironwork(half):
 
     for x in spread(9, -half, half):
         rod((x, 0, 0), (x, 0, top(x) + 0.1), 0.024 if abs(x) > half * 0.9 else 0.012, IRONWORK)
+    for x in spread(9, -half, half)[1:-1]:
         lathe([(0, 0), (0.03, 0.04), (0, 0.15)], brass(), at=(x, 0, top(x) + 0.08))
     tube([(x, 0, top(x)) for x in spread(21, -half, half)], 0.018, IRONWORK)
     for z in 0.06, 0.4, 0.91, 1.09:
@@ -258,7 +253,8 @@ def lawn():
     for x, y in path:
         flagstone((x + dice.uniform(-0.08, 0.08), y, 0), 0.26, dice)
     spots = [(dice.uniform(-4.8, 4.6), dice.uniform(-3.5, 3)) for _ in range(13000)]
-    kept_clear = [(spot, 0.26) for spot in path] + [(basin.point().xy, 0.9), (bed.point().xy, 0.8)]
+    spots += [(dice.gauss(GATE_X, 1.2), 3.5 + dice.expovariate(0.4)) for _ in range(3000)]
+    kept_clear = [(spot, 0.33) for spot in path] + [(basin.point().xy, 0.9), (bed.point().xy, 0.8)]
     spots = [spot for spot in spots if all(math.dist(spot, at) > r for at, r in kept_clear)]
     grass(spots, 0.06, "#7cba45", blades=7)
     for spot in spots[:130]:
@@ -274,8 +270,8 @@ basin = fountain(at=(-0.55, 0.75, 0))
 bed = flower_bed(at=(2.3, -0.45, 0), rot=-22)
 gate = gateway(at=(GATE_X, WALL_Y, 0))
 lawn()
-watering_can(at=(-1.75, -1.55, 0), rot=20, scale=1.2)
-flowerpot(0.13, at=(-2.15, -1.35, 0))
+with bed:
+    watering_can(at=(-0.72, -0.85, 0), rot=50)
 for x in 0.15, 2.2:
     with flowerpot(0.19, at=(x, 2.5, 0)):
         foliage((0.24, 0.24, 0.19), leaf=0.06, at=(0, 0, 0.45), blooms="#e8332a")
@@ -283,9 +279,12 @@ for x in 0.15, 2.2:
 # Tall grass, the basin's rim and the earth keep each find out of sight of the first screen.
 with oak.swing:
     shovel1 = handle(at=(-0.3, 0.1, -0.44), rot=(-86, 0, -104), scale=1.15, hidden=True)
-grass([oak.swing.point(x, -0.28 - x * x * 0.3).xy for x in spread(26, -0.65, 0.65)], 0.17)
+for x in spread(30, -0.6, 0.95):
+    spot = oak.swing.point(x, dice.uniform(-0.55, -0.42)).xy
+    grass([spot], 0.24, seed=dice.randrange(99))
+    daisy((*spot, 0), dice.choice(["#ffffff", "#ffe066", "#f06a5a"]), dice, 0.25, 0.032)
 with basin:
-    shovel2 = blade(at=(0.5, -0.28, 0.315), rot=(-82, 0, 112), scale=1.3, hidden=True)
+    shovel2 = blade(at=(0.45, -0.22, 0.335), rot=(-80, 0, 112), scale=1.3, hidden=True)
 with bed.hole:
     key = old_key(at=(-0.1, -0.02, 0.03), rot=(-80, 0, -72), scale=1.8)
 shovel3 = shovel(hidden=True)
@@ -295,7 +294,7 @@ shovel3 = shovel(hidden=True)
 
 room = Room(15, level=1, backdrop="#4f8a6b")
 garden = viewpoint((0, -5.4, 1.75), (0, 3, 1.25), lens=28)
-at_swing = camera(oak.swing.point(-0.05, 0, -0.08), 2.3, turn=18, tilt=30)
+at_swing = camera(oak.swing.point(-0.05, 0, -0.08), 2.3, turn=18, tilt=36)
 at_fountain = camera(basin.point(0, -0.1, 0.68), 2.7, turn=8, tilt=34)
 at_bed = camera(bed.point(0, 0, 0.22), 1.75, turn=-22, tilt=46)
 at_gate = camera(gate.point(z=1.3), 4.7, turn=3, tilt=3)
