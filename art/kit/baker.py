@@ -2,12 +2,13 @@
 
 import json
 import time
+from collections import ChainMap
 
 import numpy as np
 from mathutils import Vector
 from PIL import Image, ImageFilter
 
-from . import layout, targets
+from . import crew, layout, targets
 from .layout import PICTURE, SMALLEST_TARGET, Box, placed
 from .photographer import FINAL, Photographer, difference
 from .renderer import Renderer
@@ -18,6 +19,13 @@ ICON = 84
 SHADOW = 3
 
 
+class _Result:
+    """What the baking of one view or item leaves behind."""
+
+    def __init__(self):
+        self.entries, self.files, self.proofs, self.icons, self.faults = [], [], [], [], []
+
+
 class RoomBaker:
     """Writes below `assets`, and keeps sheets and negatives in `workshop`."""
 
@@ -25,7 +33,7 @@ class RoomBaker:
         self.room, self.assets, self.workshop = room, assets, workshop
         self.renderer = Renderer(room.backdrop)
         self.photographer = Photographer(self.renderer, quality, workshop / "negatives")
-        self.proofs, self.icons, self.faults, self.written = [], [], [], set()
+        self.result = None
 
     def bake(self, only=None):
         """`only` holds view numbers, close-ups such as "c74" and item names. Returns the faults."""
@@ -36,12 +44,16 @@ class RoomBaker:
         if unknown := set(only or ()) - set(jobs):
             return [f"there is no {name} to bake" for name in sorted(unknown)]
 
-        entries = self._baked_before(folder) if only else {}
+        # Views through one camera are baked together, since each is a patch on the one before.
+        batches = {}
         for name, (job, subject) in jobs.items():
             if not only or name in only:
-                start = time.monotonic()
-                entries[name] = job(name, subject)
-                print(f"{name} ({time.monotonic() - start:.1f} s)", end=" ", flush=True)
+                batches.setdefault(subject.camera, []).append((name, job, subject))
+        hands = min(3, 1 + len(batches) // 3) if self.photographer.quality == FINAL else 1
+        done = ChainMap(*crew.shared_out(list(batches.values()), self._bake_batch, hands))
+        results = [done[name] for name in jobs if name in done]
+        entries = self._baked_before(folder) if only else {}
+        entries |= {name: result.entries for name, result in done.items()}
 
         def gathered(*kinds):
             names = [name for name, (job, _) in jobs.items() if job in kinds]
@@ -56,10 +68,19 @@ class RoomBaker:
             inside=closeups and {"examine_mc": closeups},
         )
         if not only:
-            for stale in set(folder.glob("*.webp")) - self.written:
+            for stale in set(folder.glob("*.webp")).difference(*(each.files for each in results)):
                 stale.unlink()
-        self._write_sheets()
-        return self.faults
+        self._write_sheets(results)
+        return [fault for each in results for fault in each.faults]
+
+    def _bake_batch(self, batch):
+        done = {}
+        for name, job, subject in batch:
+            start = time.monotonic()
+            self.result = done[name] = _Result()
+            self.result.entries = job(name, subject)
+            print(f"{name} ({time.monotonic() - start:.1f} s)", end=" ", flush=True)
+        return done
 
     def _baked_before(self, folder):
         path, entries = folder / "layout.json", {}
@@ -71,18 +92,20 @@ class RoomBaker:
             entries.setdefault(f"c{each['views'][0]}", []).append(each)
         return entries
 
-    def _write_sheets(self):
+    def _write_sheets(self, results):
+        proofs = [proof for each in results for proof in each.proofs]
+        icons = [icon for each in results for icon in each.icons]
         quality = self.photographer.quality
         width = 576 if quality == FINAL else quality.size[0]
         print()
-        for path in write_sheets(self.workshop, self.proofs, self.icons, width, quality != FINAL):
+        for path in write_sheets(self.workshop, proofs, icons, width, quality != FINAL):
             print(path)
 
     def save(self, name, picture, quality=82):
         """Returns the picture's name in a layout."""
         relative = f"{self.room.folder}/{name}.webp"
         layout.save_picture(picture, self.assets / relative, quality)
-        self.written.add(self.assets / relative)
+        self.result.files.append(self.assets / relative)
         return relative
 
     def _screen(self, name, view):
@@ -105,7 +128,7 @@ class RoomBaker:
         bounds = item.camera.bounds(subject, item.pose).grown(2)
         scale = 1.4 * 2 * ICON / max(bounds.w, bounds.h)
         icon = _icon(self.photographer.cutout(item.camera, item.pose, subject, bounds, scale)[0])
-        self.icons.append(icon)
+        self.result.icons.append(icon)
         slot = layout.slot_box(item.slot)
         button = placed(
             "button",
@@ -154,7 +177,7 @@ class _Shot:
         self.pose = [pose, [part.gone for part in _left_out(objects.values())]]
         self.photo = baker.photographer.photo(name, camera, self.pose)
         self.proof = Proof(name, self.photo.picture)
-        baker.proofs.append(self.proof)
+        baker.result.proofs.append(self.proof)
 
     def as_whole_picture(self, obstacles=()):
         picture = self.baker.save(self.name, self.photo.picture)
@@ -172,7 +195,7 @@ class _Shot:
         made.sort(key=lambda pair: -pair[1].area.area if pair[1] else 0)
         self.proof.targets = [target for _, target in made if target]
         faults = targets.faults(self.proof.targets, obstacles)
-        self.baker.faults += [f"view {self.name}: {fault}" for fault in faults]
+        self.baker.result.faults += [f"view {self.name}: {fault}" for fault in faults]
         return [entry for entry, _ in made]
 
     def _placed(self, kind, box, alpha=1, visible=True, **properties):
