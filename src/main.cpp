@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <stdexcept>
 #include <string>
 
@@ -23,8 +24,10 @@ constexpr const char* kUsage =
 
 void play() {
   const Folders folders = find_folders();
-  Stage stage(load_game_layout(folders.assets));
+  // The layouts are read while the window opens.
+  auto layout = std::async(load_game_layout, folders.assets);
   SdlPlatform platform(folders);
+  Stage stage(layout.get());
   Timers timers;
   GameStage game(platform, stage, timers);
   platform.run(stage, timers, [&](bool active) { active ? game.activate() : game.deactivate(); });

@@ -1,16 +1,28 @@
 #include "platform/images.h"
 
-#include <SDL_image.h>
 #include <png.h>
+#include <webp/decode.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "runtime/file_error.h"
 
 namespace latchkey {
 namespace {
 
-// PNG goes straight through libpng: SDL_image lets it print its errors, and writes slowly.
+// Pictures go straight through libwebp and libpng, which decode into the renderer's own pixel
+// format. SDL_image would cost a conversion for every picture, and its other codecs at the launch.
+static_assert(SDL_PIXELFORMAT_BGRA32 == SDL_PIXELFORMAT_ARGB8888, "needs a little-endian machine");
+
+Surface blank_image(int width, int height, bool has_alpha, const std::string& path) {
+  Surface image(SDL_CreateRGBSurfaceWithFormat(
+      0, width, height, 32, has_alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888));
+  if (!image) throw FileError(path, SDL_GetError());
+  return image;
+}
+
 struct Png : png_image {
   Png() : png_image{} { version = PNG_IMAGE_VERSION; }
   Png(const Png&) = delete;
@@ -21,10 +33,9 @@ struct Png : png_image {
 Surface load_png(const std::string& path) {
   Png png;
   if (!png_image_begin_read_from_file(&png, path.c_str())) throw FileError(path, png.message);
-  png.format = PNG_FORMAT_RGBA;
-  Surface image(SDL_CreateRGBSurfaceWithFormat(
-      0, static_cast<int>(png.width), static_cast<int>(png.height), 32, SDL_PIXELFORMAT_RGBA32));
-  if (!image) throw FileError(path, SDL_GetError());
+  png.format = PNG_FORMAT_BGRA;
+  Surface image =
+      blank_image(static_cast<int>(png.width), static_cast<int>(png.height), true, path);
   if (!png_image_finish_read(&png, nullptr, image->pixels, image->pitch, nullptr)) {
     throw FileError(path, png.message);
   }
@@ -32,15 +43,17 @@ Surface load_png(const std::string& path) {
 }
 
 Surface load_webp(const std::string& path) {
-  const Handle<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(path.c_str(), "rb"));
+  std::size_t size = 0;
+  const Handle<std::uint8_t, SDL_free> file(
+      static_cast<std::uint8_t*>(SDL_LoadFile(path.c_str(), &size)));
   if (!file) throw FileError(path, "cannot be opened");
-  Surface image(IMG_LoadWEBP_RW(file.get()));
-  if (!image) throw FileError(path, "is not a whole WebP picture");
-  return image;
-}
-
-Surface convert(SDL_Surface& image, SDL_PixelFormatEnum format) {
-  return Surface(checked(SDL_ConvertSurfaceFormat(&image, format, 0), "convert a picture"));
+  if (WebPBitstreamFeatures webp; WebPGetFeatures(file.get(), size, &webp) == VP8_STATUS_OK) {
+    Surface image = blank_image(webp.width, webp.height, webp.has_alpha, path);
+    auto* pixels = static_cast<std::uint8_t*>(image->pixels);
+    const auto room = static_cast<std::size_t>(image->pitch) * image->h;
+    if (WebPDecodeBGRAInto(file.get(), size, pixels, room, image->pitch)) return image;
+  }
+  throw FileError(path, "is not a whole WebP picture");
 }
 
 // Filtering mixes in the colour of wholly transparent pixels, which is arbitrary and would show
@@ -50,16 +63,18 @@ void bleed_edges(SDL_Surface& image) {
   const auto row = [&](int y) {
     return static_cast<std::uint32_t*>(image.pixels) + std::ptrdiff_t{y} * image.pitch / 4;
   };
+  // The most opaque of each pixel and those above and below it, between two empty margins.
+  std::vector<std::uint32_t> columns(image.w + 2);
   for (int y = 0; y < image.h; ++y) {
-    for (int x = 0; x < image.w; ++x) {
-      if (row(y)[x] > kRgb) continue;
-      std::uint32_t most_opaque = 0;
-      for (int near_y = SDL_max(y - 1, 0); near_y < SDL_min(y + 2, image.h); ++near_y) {
-        for (int near_x = SDL_max(x - 1, 0); near_x < SDL_min(x + 2, image.w); ++near_x) {
-          most_opaque = SDL_max(most_opaque, row(near_y)[near_x]);
-        }
-      }
-      if (most_opaque > kRgb) row(y)[x] = most_opaque & kRgb;
+    const std::uint32_t* above = row(std::max(y - 1, 0));
+    const std::uint32_t* below = row(std::min(y + 1, image.h - 1));
+    std::uint32_t* pixels = row(y);
+    for (int x = 0, width = image.w; x < width; ++x) {
+      columns[x + 1] = std::max(pixels[x], std::max(above[x], below[x]));
+    }
+    for (int x = 0, width = image.w; x < width; ++x) {
+      const std::uint32_t near = std::max(columns[x], std::max(columns[x + 1], columns[x + 2]));
+      if (pixels[x] <= kRgb && near > kRgb) pixels[x] = near & kRgb;
     }
   }
 }
@@ -68,14 +83,13 @@ void bleed_edges(SDL_Surface& image) {
 
 Surface load_image(const std::string& path) {
   Surface image = path.ends_with(".png") ? load_png(path) : load_webp(path);
-  if (image->format->Amask == 0) return image;
-  image = convert(*image, SDL_PIXELFORMAT_ARGB8888);
-  bleed_edges(*image);
+  if (image->format->Amask != 0) bleed_edges(*image);
   return image;
 }
 
 void save_png(SDL_Surface& image, const std::string& path) {
-  const Surface rgb = convert(image, SDL_PIXELFORMAT_RGB24);
+  const Surface rgb(
+      checked(SDL_ConvertSurfaceFormat(&image, SDL_PIXELFORMAT_RGB24, 0), "convert a picture"));
   Png png;
   png.width = rgb->w;
   png.height = rgb->h;

@@ -1,5 +1,8 @@
 #include "platform/mixer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <utility>
 
@@ -10,6 +13,27 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
+
+// Shuts standard error while it lives. Without a sound card ALSA fills it with complaints, and SDL
+// has no way to ask it not to.
+class Hush {
+ public:
+  Hush() {
+    if (saved_ < 0) return;
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  Hush(const Hush&) = delete;
+  Hush& operator=(const Hush&) = delete;
+  ~Hush() {
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_ = dup(STDERR_FILENO);
+};
 
 }  // namespace
 
@@ -41,6 +65,7 @@ Mixer::~Mixer() {
 
 bool Mixer::open_device() {
   if (!has_device_.has_value()) {
+    const Hush hush;
     has_device_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                   Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
     apply_volume();

@@ -1,6 +1,8 @@
 #include "platform/painter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/images.h"
 #include "runtime/file_error.h"
@@ -8,11 +10,31 @@
 namespace latchkey {
 namespace {
 
-// Room for about eight views and all that stands on them.
-constexpr std::size_t kTextureBudget = std::size_t{40} << 20;
+// Room for about seven views and all that stands on them.
+constexpr std::size_t kTextureBudget = std::size_t{32} << 20;
 constexpr const char* kCreative = "shell/banner.webp";
 
 int whole(double value) { return static_cast<int>(std::lround(value)); }
+
+bool encloses(const Rect& outer, const Rect& inner) {
+  return outer.left <= inner.left && inner.left + inner.width <= outer.left + outer.width &&
+         outer.top <= inner.top && inner.top + inner.height <= outer.top + outer.height;
+}
+
+// What a menu's or a close-up's backdrop hides need be neither decoded nor drawn.
+std::vector<Shown> without_hidden(std::vector<Shown> shown) {
+  std::vector<Rect> backdrops;
+  for (auto top = shown.rbegin(); top != shown.rend(); ++top) {
+    const Rect bounds = top->box.bounds();
+    if (std::ranges::any_of(backdrops, [&](const Rect& over) { return encloses(over, bounds); })) {
+      top->alpha = 0;
+    } else if (top->object->layout().fill && top->alpha == 1 && top->box.rotation == 0) {
+      backdrops.push_back(bounds);
+    }
+  }
+  std::erase_if(shown, [](const Shown& each) { return each.alpha == 0; });
+  return shown;
+}
 
 }  // namespace
 
@@ -44,7 +66,7 @@ void Painter::paint(const Stage& stage, const LocalBanner& banner) {
 
   const SDL_Rect letterbox = viewport.to_pixels(stage.root().area());
   SDL_RenderSetClipRect(&renderer_, &letterbox);
-  for (const Shown& shown : stage.shown()) paint_object(shown, viewport);
+  for (const Shown& shown : without_hidden(stage.shown())) paint_object(shown, viewport);
   SDL_RenderSetClipRect(&renderer_, nullptr);
 
   if (const auto place = banner.place()) {
@@ -56,7 +78,7 @@ void Painter::paint(const Stage& stage, const LocalBanner& banner) {
 
 void Painter::paint_object(const Shown& shown, const Viewport& viewport) {
   const SDL_Rect box = viewport.to_pixels(shown.box);
-  if (shown.alpha == 0 || SDL_RectEmpty(&box)) return;
+  if (SDL_RectEmpty(&box)) return;
 
   const ObjectLayout& layout = shown.object->layout();
   if (layout.fill) copy(white(), box, {shown.box.rotation, *layout.fill, shown.alpha});

@@ -86,18 +86,22 @@ Clip& Clip::get_clip(std::string_view name) const {
 // Runs no scripts, so that the first one to run finds the whole view in place.
 void Clip::place_objects(int view) {
   auto before = std::exchange(objects_, {});
-  auto old = before.begin();  // they stand in the layout's order
-  for (const ObjectLayout& entry : layout().objects) {
-    const bool wanted = entry.stands_on(view);
-    if (old != before.end() && &(*old)->layout() == &entry) {
-      (wanted ? objects_ : stage().retired_).push_back(std::move(*old++));
-    } else if (wanted && entry.kind == Kind::kClip) {
-      auto clip = std::make_unique<Clip>(entry, stage(), this);
+  auto old = before.begin();
+  // Both lists are in the order of the layout's objects, and so of their addresses.
+  for (const ObjectLayout* entry : layout().objects_on(view)) {
+    while (old != before.end() && &(*old)->layout() < entry) ++old;
+    if (old != before.end() && &(*old)->layout() == entry) {
+      objects_.push_back(std::move(*old++));
+    } else if (entry->kind == Kind::kClip) {
+      auto clip = std::make_unique<Clip>(*entry, stage(), this);
       clip->place_objects(1);
       objects_.push_back(std::move(clip));
-    } else if (wanted) {
-      objects_.push_back(std::make_unique<Object>(entry, stage(), this));
+    } else {
+      objects_.push_back(std::make_unique<Object>(*entry, stage(), this));
     }
+  }
+  for (auto& gone : before) {
+    if (gone) stage().retired_.push_back(std::move(gone));
   }
   view_ = view;
   stage().changed_ = true;

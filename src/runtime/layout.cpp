@@ -158,8 +158,17 @@ ObjectLayout read_object(const Json& entry, ObjectLayout& clip) {
 }
 
 void add_objects(const Json& entries, ObjectLayout& clip) {
-  for (const Json& entry : list(entries)) clip.objects.push_back(read_object(entry, clip));
-  std::ranges::stable_sort(clip.objects, {}, &ObjectLayout::layer);
+  auto& objects = clip.objects;
+  const auto sorted = std::ssize(objects);
+  for (const Json& entry : list(entries)) objects.push_back(read_object(entry, clip));
+  const auto added = objects.begin() + sorted;
+  std::ranges::stable_sort(added, objects.end(), {}, &ObjectLayout::layer);
+  std::ranges::inplace_merge(objects, added, {}, &ObjectLayout::layer);
+
+  clip.runs.clear();
+  for (unsigned i = 0; i < objects.size(); ++i) {
+    for (const ViewRange views : objects[i].views) clip.runs.push_back({views, i});
+  }
 }
 
 // Adds the objects to every clip of that name within `clip`, and tells whether there was one.
@@ -190,8 +199,14 @@ const auto& look_up(const Map& map, std::string_view name, const std::string& wh
 
 }  // namespace
 
-bool ObjectLayout::stands_on(int view) const {
-  return std::ranges::any_of(views, [view](ViewRange range) { return range.contains(view); });
+std::vector<const ObjectLayout*> ObjectLayout::objects_on(int view) const {
+  std::vector<const ObjectLayout*> found;
+  for (const Run& run : runs) {
+    if (!run.views.contains(view)) continue;
+    const ObjectLayout* object = &objects[run.object];
+    if (found.empty() || found.back() != object) found.push_back(object);  // runs may overlap
+  }
+  return found;
 }
 
 Layout::Layout() {

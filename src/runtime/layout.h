@@ -58,7 +58,16 @@ struct ObjectLayout {
   std::vector<ObjectLayout> objects;
   std::vector<int> own_views;
 
-  [[nodiscard]] bool stands_on(int view) const;
+  // All the objects' `views` side by side, in the order of `objects`. The stage has thousands of
+  // objects, and to visit each of them on every tap would be most of the rules' work.
+  struct Run {
+    ViewRange views;
+    unsigned object = 0;
+  };
+  std::vector<Run> runs;
+
+  // From the bottom up.
+  [[nodiscard]] std::vector<const ObjectLayout*> objects_on(int view) const;
 };
 
 class Layout {

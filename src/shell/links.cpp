@@ -8,7 +8,7 @@
 namespace latchkey {
 
 const std::string_view BANNER_AD_ID = "00000000000000000000000000000000";
-const std::string_view rate_link = "";
+const std::string_view rate_link{};  // empty: the rate buttons open nothing
 const std::string_view moregames1_link = "https://store.example.com/games/1";
 const std::string_view moregames2_link = "https://store.example.com/games/2";
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "tests/paths.h"
 
 namespace latchkey {
@@ -35,8 +37,12 @@ TEST(MixerTest, AChannelStopsOnlyItsOwnPlayback) {
 }
 
 TEST(MixerTest, WithoutADeviceItIsSilent) {
-  Mixer mixer = mixer_on("no-such-driver");
+  SDL_setenv("AUDIODEV", "no-such-card", 1);
+  Mixer mixer = mixer_on("alsa");
+  testing::internal::CaptureStderr();
   mixer.play("sndbtn");
+  std::fputs("heard again", stderr);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "heard again");
   mixer.set_volume(0.4);
   EXPECT_EQ(mixer.loop("sndmusic", 9999), nullptr);
 }

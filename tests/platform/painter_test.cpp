@@ -43,6 +43,14 @@ TEST_F(PainterTest, ObjectsAreTurnedAndFadedInsideTheLetterbox) {
   EXPECT_NEAR(at(550, 50), 0x80, 2);
 }
 
+TEST_F(PainterTest, OnlyWhatABackdropWhollyHidesIsLeftOut) {
+  paint(R"({"kind": "picture", "views": [1], "box": [0, 0, 99, 99], "picture": "missing.webp"},
+           {"kind": "picture", "views": [1], "box": [50, 0, 99, 99], "fill": "#ff0000"},
+           {"kind": "picture", "views": [1], "box": [0, 0, 99, 99], "fill": "#0000ff"})");
+  EXPECT_EQ(at(80, 50), 0x0000ff);
+  EXPECT_EQ(at(120, 50), 0xff0000);
+}
+
 TEST_F(PainterTest, ATintedSpriteHasNoFringe) {
   const std::array<Uint32, 4> white_beside_clear_black{0xffffffff, 0, 0xffffffff, 0};
   png_image png{};

@@ -27,6 +27,9 @@ class Replay {
   // The same for lines held in a text; returns what they print.
   std::string run(const std::string& script);
 
+  // Where `tap` would tap, given the words that follow it.
+  [[nodiscard]] Point tap_point(Words& words) const;
+
   // Without one, `shot` does nothing.
   void set_camera(std::function<void(const std::string& file)> camera);
 
@@ -42,7 +45,6 @@ class Replay {
   };
 
   void act(const std::string& command, Words& words);
-  Point tap_point(Words& words) const;
   [[nodiscard]] Mark mark() const;
   [[nodiscard]] Effects since(Mark mark) const;
 

@@ -1,0 +1,169 @@
+"""What scripts/bench runs on an X display: it measures the game and prints a Markdown table."""
+
+import json
+import math
+import os
+import re
+import select
+import subprocess
+import sys
+import tempfile
+import time
+from contextlib import contextmanager
+from pathlib import Path
+from statistics import median
+
+REPO = Path(__file__).resolve().parent.parent
+ASSETS = REPO / "assets"
+BUILD = REPO / "build" / "release"
+PLAYTHROUGHS = sorted((REPO / "tests" / "playthroughs").glob("*.play"))
+LAUNCHES = 15
+SPLASH_SECONDS = 3
+IDLE_SECONDS = 5
+MEGABYTE = 1e6
+
+
+def row(what, measured, target, met, floor="", ratio=""):
+    print(f"| {what} | {measured} | {floor} | {ratio} | {target} | {'yes' if met else '**no**'} |")
+    return met
+
+
+def time_row(what, seconds, floor, most):
+    measured, least, ratio = f"{seconds * 1e3:.1f} ms", f"{floor * 1e3:.1f} ms", seconds / floor
+    return row(what, measured, f"ratio ≤ {most}", ratio <= most, least, f"{ratio:.2f}")
+
+
+def limit_row(what, value, limit, unit):
+    return row(what, f"{value:.1f} {unit}", f"< {limit} {unit}", value < limit)
+
+
+def zero_row(what, count):
+    return row(what, count, 0, count == 0)
+
+
+def percentile_99(samples):
+    return sorted(samples)[math.ceil(len(samples) * 0.99) - 1]
+
+
+def taps_and_memory():
+    run = json.loads(subprocess.check_output([BUILD / "bench-taps", *PLAYTHROUGHS]))
+    frames, floors, rules = run["frames"], run["floors"], run["rules"]
+    yield time_row(
+        f"Tap to a new view, median of {len(frames)}", median(frames), median(floors), 1.25
+    )
+    yield time_row("The same, 99th percentile", percentile_99(frames), percentile_99(floors), 2)
+    yield limit_row(
+        f"The rules' share of a tap, median of {len(rules)}", median(rules) * 1e6, 50, "µs"
+    )
+
+    what = f"Peak resident memory, {len(PLAYTHROUGHS)} playthroughs played twice"
+    yield limit_row(what, run["peak"] / MEGABYTE, 120, "MB")
+    first, second = (size / MEGABYTE for size in run["held"])
+    growth = round(second / first, 2)
+    yield row(
+        "Memory held after the second pass, against the first",
+        f"{second:.1f} MB",
+        "ratio ≤ 1",
+        growth <= 1,
+        f"{first:.1f} MB",
+        f"{growth:.2f}",
+    )
+
+
+@contextmanager
+def probed(*command):
+    """Runs a program whose output tells of its frames and its music (probe.cpp)."""
+    environment = os.environ | {"LD_PRELOAD": str(BUILD / "bench-probe.so")}
+    with subprocess.Popen(command, env=environment, stdout=subprocess.PIPE, bufsize=0) as program:
+        try:
+            yield program
+        finally:
+            program.terminate()
+
+
+def events(program, seconds):
+    """What the probe tells within that time."""
+    end = time.monotonic() + seconds
+    while select.select([program.stdout], [], [], max(0, end - time.monotonic()))[0]:
+        event = program.stdout.readline().decode().strip()
+        if not event:
+            sys.exit(f"{program.args[0]} has ended")
+        yield event
+
+
+def seconds_to_first_frame(*command):
+    start = time.perf_counter()
+    with probed(*command) as program:
+        if "frame" not in events(program, 10):
+            sys.exit(f"{command[0]} draws nothing")
+        return time.perf_counter() - start
+
+
+def splash_backdrop():
+    objects = json.loads((ASSETS / "shell" / "layout.json").read_text())["objects"]
+    return ASSETS / next(
+        each["picture"] for each in objects if 1 in each["views"] and "picture" in each
+    )
+
+
+def launch():
+    game, bare = [], []
+    for _ in range(LAUNCHES):
+        game.append(seconds_to_first_frame(BUILD / "latchkey"))
+        bare.append(seconds_to_first_frame(BUILD / "bench-bare-window", splash_backdrop()))
+    yield time_row(
+        f"Launch to the splash frame, median of {LAUNCHES}", median(game), median(bare), 2
+    )
+
+
+def processor_seconds(program):
+    threads = Path(f"/proc/{program.pid}/task").glob("*/schedstat")
+    return sum(int(thread.read_text().split()[0]) for thread in threads) / 1e9
+
+
+def idle():
+    with probed(BUILD / "latchkey") as game:
+        if "music" not in list(events(game, SPLASH_SECONDS + 2)):
+            sys.exit("the music has not started")
+        before = processor_seconds(game)
+        frames = list(events(game, IDLE_SECONDS)).count("frame")
+        share = (processor_seconds(game) - before) / IDLE_SECONDS
+    yield zero_row(f"Frames drawn in {IDLE_SECONDS} idle seconds", frames)
+    yield limit_row("Share of a core while idle, with music", share * 100, 2, "%")
+
+
+def unused(files):
+    """Those that neither a layout nor the code names. Baking the level select reads the thumbs."""
+    sources = [*ASSETS.glob("*/layout.json"), *(REPO / "src").rglob("*.cpp")]
+    texts = {text for each in sources for text in re.findall(r'"/?([\w./-]+)"', each.read_text())}
+    for file in files:
+        name = file.stem if file.suffix == ".ogg" else str(file.relative_to(ASSETS))
+        if name not in texts and file.name not in ("layout.json", "thumb.webp"):
+            yield file
+
+
+def assets():
+    files = [path for path in ASSETS.rglob("*") if path.is_file()]
+    size = sum(file.stat().st_size for file in files) / MEGABYTE
+    yield limit_row(f"Size of `assets/`, {len(files)} files", size, 50, "MB")
+    strays = list(unused(files))
+    for file in strays:
+        print(f"nothing uses {file.relative_to(REPO)}", file=sys.stderr)
+    yield zero_row("Files in it that nothing uses", len(strays))
+
+
+def main():
+    with tempfile.TemporaryDirectory() as data_folder:
+        os.environ.update(
+            XDG_DATA_HOME=data_folder,
+            SDL_VIDEODRIVER="x11",
+            SDL_RENDER_DRIVER="software",
+            SDL_FRAMEBUFFER_ACCELERATION="0",
+            SDL_AUDIODRIVER="dummy",  # it mixes in real time, as for a sound card
+        )
+        print("| what | measured | floor | ratio | target | met |\n|---|--:|--:|--:|---|---|")
+        met = [*taps_and_memory(), *launch(), *idle(), *assets()]
+    sys.exit(0 if all(met) else 1)
+
+
+main()
