@@ -323,11 +323,16 @@ def door(
 ):
     """`style` is "panelled", "plank", "glazed" or "steel"; `beyond` is a Canvas. Parts `leaf`, on
     it `face` (the middle of its front), `handle` and `keyhole` (if `lock`), and the zone `doorway`.
-    Open it with `opened`: it swings into the room."""
+    Open it with `opened`: it swings into the room and shows `outer_face`, which matches `face`."""
     w, h = size
     material = material or (wood("#8f5c33") if style == "plank" else paint("#b5402f", 0.38))
     fittings = fittings or {"plank": iron(), "steel": steel()}.get(style) or brass()
     side = -1 if hinged == "left" else 1
+
+    def dress(hinge_side):
+        _LEAVES[style](w - 0.008, h - 0.02, material, fittings)
+        _door_furniture(-hinge_side * (w / 2 - 0.085), hinge_side, fittings, lock)
+
     zone((w + 0.02, 0.01, h + 0.01), name="opening")
     zone((w, 0.05, h), name="doorway")
     _casing(w, h, trim or paint(TRIM), 0)
@@ -341,8 +346,10 @@ def door(
         with part("face", (-side * w / 2, 0.012, h / 2)):
             # The core is wider than the opening, so that no light shows round it.
             slab(rectangle(w + 0.006, h + 0.006), 0.03, material, at=(0, 0.025, 0))
-            _LEAVES[style](w - 0.008, h - 0.02, material, fittings)
-            _door_furniture(-side * (w / 2 - 0.085), side, fittings, lock)
+            dress(side)
+            # The open door shows the room its other side.
+            with part("outer_face", (0, 0.05, 0), rot=180):
+                dress(-side)
 
 
 def opened(way_out):
