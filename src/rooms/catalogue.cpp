@@ -11,6 +11,7 @@ RoomMaker make_room01, make_room02, make_room03, make_room04, make_room05, make_
 std::span<const CatalogueEntry> catalogue() {
   static constexpr CatalogueEntry kRooms[] = {
       {.level = 1, .room = 15, .make = make_room15},
+      {.level = 2, .room = 16, .make = make_room16},
   };
   return kRooms;
 }
