@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Clicks through the real game on an X display of at least 1080 x 740. After every step the window
-# has to look like the replay tool's shot of the same steps.
+# Plays the first tutorial in the real game, restarts it and starts level 2,
+# on an X display of at least 1080 x 740. After every step the window has to look like the replay
+# tool's shot of the same steps.
 # Usage: xvfb-run tests/window.sh BUILD_FOLDER
 set -euo pipefail
 build=$(realpath "$1")
@@ -47,18 +48,37 @@ click() {
   after "tap $1"
 }
 
-"$build/latchkey" &
-game=$!
-trap 'kill $game 2>/dev/null || true; rm -rf "$scratch"' EXIT
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Latchkey$') || fail "no window"
-xdotool windowmove "$window" 0 0 windowsize "$window" 1080 $((540 + 2 * bar)) windowfocus "$window"
+launch() {
+  "$build/latchkey" &
+  game=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Latchkey$') || fail "no window"
+  xdotool windowmove "$window" 0 0 windowsize "$window" 1080 $((540 + 2 * bar)) \
+    windowfocus "$window"
+  after "# the splash screen"
+  after "wait 3000"
+}
 
-after "# the splash screen"
-after "wait 3000"
+quit() {
+  kill -TERM "$game" # SDL makes of it the same event as of the close button
+  wait "$game" || fail "the game ended with status $?"
+}
+
+trap 'kill "${game-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+launch
+for button in play_btn selectlvl_btn1 bt1_det1 t1_btn{1..11} t1_btn11b t1_btn{12..16} bt1_btn17; do
+  click "$button"
+done
+replay "expect screen tut_2"
+quit
+
+# The replay keeps no progress, so from the main menu on it goes by the steps of the first run.
+mv steps first-run
+launch
+cat first-run - <<<"tap menu_btn" >steps
 click play_btn
-echo "expect screen lvls" >>steps
-replay ""
-
-kill -TERM $game # SDL makes of it the same event as of the close button
-wait $game || fail "the game ended with status $?"
+click selectlvl_btn2
+click noskip_btn
+replay "expect screen level_2"
+quit
 echo "The window test passed."

@@ -2,7 +2,7 @@
 
 from kit.layout import write_layout
 
-from . import backdrops, frame, logo, menus
+from . import backdrops, frame, logo, menus, tutorials
 from .widgets import FOLDER, saved
 
 # The two relay screens are never seen, so a label is all they have.
@@ -19,4 +19,6 @@ def bake(options):
         backdrops.render(wanted, options.quality, FOLDER)
     saved("banner", logo.banner())
     logo.window_icon().image().save(FOLDER / "icon.png")
-    write_layout(FOLDER, labels=LABELS, objects=frame.objects() + menus.objects())
+    write_layout(
+        FOLDER, labels=LABELS, objects=frame.objects() + menus.objects() + tutorials.objects()
+    )
