@@ -1,0 +1,145 @@
+"""Level 5: a farmyard at an autumn sunset. A hook out of a pumpkin fishes up the door's key."""
+
+from kit import *
+from props.decor import barrel, bucket
+from props.keys import old_key
+from props.locks import facing
+from props.tools import note, wire_coil
+
+from . import farm, items, yard
+from .rings import ring_drawing
+from .tractor import tractor
+
+# How many lamps are lit in the small, the middle and the big ring.
+RING_ANSWER = 3, 1, 2
+FENCE_Y = 3.2
+
+# The set
+
+yard.sunset()
+yard.fields()
+yard.ground()
+yard.wind_pump(at=(-4.6, 17, 0))
+yard.barn(at=(3.75, FENCE_Y, 0))
+yard.fence(7.65, at=(-9, FENCE_Y, 0))
+yard.fence(0.68, at=(0.25, FENCE_Y, 0))
+yard.fence(12, at=(6.6, FENCE_Y, 0), rot=-68)
+with part("sunward_fence", blocks="sky"):
+    yard.fence(12, at=(-9, FENCE_Y - 12, 0), rot=90)
+    yard.fence(20.1, at=(11.1, FENCE_Y - 12, 0), rot=180)
+gate = yard.gateway(at=(-0.55, FENCE_Y, 0))
+yard.festoon((-4.4, 3.1, 2.25), (-1.55, 2.9, 2.5), 7)
+yard.festoon((1.2, 3.15, 2.95), (6.3, 3.1, 2.95))
+for x in -1.85, -5.75:
+    yard.creeper(at=(x, FENCE_Y, 0))
+
+shed = farm.woodshed(at=(-3.55, 2.1, 0))
+wheel = farm.cart_wheel(at=(-2.5, 1.72, 0), rot=(-13, 0, 0))
+block = farm.chopping_block(at=(-4.5, -0.25, 0))
+with part("barrels") as barrels:
+    keg = farm.locked_barrel(at=(-5.5, 2.05, 0), rot=-32)
+    barrel("#8a5a36", 0.85, at=(-6.2, 2.65, 0))
+stack = farm.boxes(at=(1.15, 2.15, 0), scale=1.08)
+machine = tractor(at=(2.78, 0.2, 0), rot=33)
+lamp((5.6, 0.2, 2.2), yard.LAMPLIGHT, 190, 0.2)
+
+farm.bale(at=(-2.4, -1.3, 0), rot=-14)
+farm.hen(at=(-2.3, -1.32, 0.42), rot=165)
+for x, z in (4.3, 0), (5.3, 0), (4.8, 0.42):
+    farm.bale(at=(x, 2.8, z))
+farm.churn(at=(-1.65, 2.8, 0))
+bucket(at=(2.55, 2.6, 0))
+farm.hen(at=(0.55, -0.5, 0), rot=-15, scale=1.15)
+farm.hen("#b5562a", pecking=True, at=(-0.85, -0.45, 0), rot=170, scale=1.15)
+farm.hen("#b5562a", at=(-1.72, 1.55, 0), rot=20)
+
+# The finds. The block stands outside the first screen, and rims and walls hide the others.
+
+with stack.litter:
+    axe1 = items.axe_handle(at=(-0.34, 0.03, 0.03), rot=(-90, 0, -84), scale=1.12, hidden=True)
+with block.top:
+    axe2 = items.axe_head(at=(0.1, -0.05, 0.17), rot=(0, -40, 6), scale=1.3, hidden=True)
+    whole = items.prize_pumpkin(at=(0, -0.03, -0.015), hidden=True)
+    with part("halves", hidden=True) as halves:
+        for side in -1, 1:
+            place = {"at": (side * 0.18, 0.03, 0.14), "rot": (24, 0, side * -12), "scale": 0.78}
+            items.pumpkin_half(farm.dice, stalk=side > 0, **place)
+    hook = items.hook(at=(-0.16, -0.24, 0.02), rot=(-90, 0, 84), scale=1.6, hidden=True)
+with shed.nail:
+    hint = note(ring_drawing(RING_ANSWER), 0.44, at=(0, -0.002, -0.25), hidden=True)
+    hint_spot = zone((0.44, 0.02, 0.3), (0, 0, -0.26))
+with keg.bed:
+    pumpkin = items.prize_pumpkin(at=(0, 0, 0.03), rot=(-14, 0, 0), scale=1.05, hidden=True)
+with machine.peg:
+    wire = wire_coil(items.COPPER, at=(0, -0.06, -0.33), scale=3.2, hidden=True)
+with machine.mouth, part("catch", at=(0, 0, 0.41), hidden=True) as catch:
+    items.hook_on_wire(0.6, scale=0.8)
+    key = old_key(paint("#ffc83a", 0.3), "ring", at=(0, 0, -0.415), rot=-55, scale=2.25)
+axe3 = items.axe(hidden=True)
+hook2 = items.hook_on_wire(hidden=True)
+
+# The views
+
+room = Room(17, level=5, backdrop="#6f5596")
+farmyard = viewpoint((0, -6, 2.0), (0, FENCE_Y, 1.6), lens=27)
+at_boxes = camera(stack.point(0.03, 0, 0.42), 2.65, turn=-8, tilt=36)
+at_logs = viewpoint((-4.7, -2.3, 1.85), (-4.0, 2.1, 0.05), lens=26)
+at_wheel = camera(wheel.point(0.15, 0, 0.58), 2.3, turn=-8, tilt=10)
+at_barrels = camera(keg.point(0.22, 0, 0.84), 2.7, turn=-46, tilt=22)
+# From far enough behind to show the platform, while the near wheel still hides the wire.
+at_tractor = camera(machine.point(0.45, 0, 0.85), 4.8, turn=48, tilt=13, lens=44)
+at_rear = camera(machine.peg.point(z=-0.25), 2.55, turn=136, tilt=20)
+at_chimney = camera(machine.mouth.point(z=-0.09), 2.15, turn=-11, tilt=8, lens=45)
+at_door = camera(gate.point(z=1.42), 5.0, turn=-2, tilt=3)
+opened = keg.cover.open, keg.lid.gone
+
+room.view(565, farmyard, logs=(shed, wheel, barrels), tractor=machine, boxes=stack, door=gate)
+
+room.view(566, at_boxes, axe1.shown, movebox=stack.chest, getaxe1=axe1)
+room.view(567, at_boxes, movebox2=stack.chest)
+room.view(568, at_boxes, stack.chest.lid.open, movebox3=stack.chest)
+room.view(569, at_boxes, stack.chest.lid.open, axe1.shown, movebox4=(stack.chest, axe1))
+
+by_logs = {"wheel": wheel, "barels": barrels}
+room.view(570, at_logs, axe2.shown, getaxe2=axe2, **by_logs)
+room.view(571, at_logs, usepumpkin=block.stump, **by_logs)
+room.view(572, at_logs, whole.shown, useaxe3=whole, **by_logs)
+room.view(573, at_logs, halves.shown, hook.shown, gethook=(hook, halves), **by_logs)
+room.view(574, at_logs, halves.shown, **by_logs)
+room.view(575, at_wheel, back="back2")
+
+by_barrels = {"back": "back2", "gethint": hint_spot, "mask1": overlay(hint.shown)}
+room.view(576, at_barrels, openbarel=keg, **by_barrels)
+room.view(
+    577, at_barrels, opened, pumpkin.shown, closebarel=keg.cover, getpumpkin=pumpkin, **by_barrels
+)
+room.view(578, at_barrels, opened, closebarel=keg.cover, **by_barrels)
+room.view(579, facing(keg.ring_lock, 0.92), back="back3", **keg.ring_lock.objects)
+room.answer("rings", RING_ANSWER)
+
+room.view(580, at_tractor, rear1=machine.rear, chimney=machine.chimney)
+room.view(581, at_rear, wire.shown, back="back4", getwire=wire)
+room.view(582, at_rear, back="back4")
+room.view(583, at_chimney, back="back4", usehook2=machine.chimney)
+room.view(584, at_chimney, catch.shown, back="back5", getkey=catch)
+
+doorway = zone((yard.DOOR_WIDTH, 0.1, yard.DOOR_HEIGHT), gate.point())
+room.view(585, at_door, opendoor=gate.leaf)
+room.view(586, at_door, gate.leaf.turned(z=12), opendoor=gate.leaf)
+room.view(587, at_door, gate.leaf.open, endlevel=doorway)
+
+room.closeup(77, studio(axe1, roll=62), useaxe2=axe1)
+room.closeup(78, studio(axe3, roll=62))
+room.closeup(79, studio(hook, roll=20), usewire=hook)
+room.closeup(80, studio(hook2, roll=55))
+room.closeup(81, studio(hint, turn=0, tilt=0, roll=-2, zoom=1.05))
+
+room.item("axe1", 1, studio(axe1, roll=45))
+room.item("axe2", 2, studio(axe2, tilt=28))
+room.item("axe3", 1, studio(axe3, roll=40))
+room.item("hint", 3, studio(hint, roll=-10))
+room.item("wire", 4, studio(wire))
+room.item("pumpkin", 5, studio(pumpkin, turn=0))
+room.item("hook", 5, studio(hook, roll=20))
+room.item("hook2", 5, studio(hook2, roll=40))
+room.item("key", 6, studio(key, roll=-45))
