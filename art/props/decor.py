@@ -621,8 +621,8 @@ def barrel(colour="#a06a3a", height=0.85):
 
 
 @prop
-def oil_drum(colour="#2f6fb5", band="#f3ecd9"):
-    """0.58 across and 0.88 high."""
+def oil_drum(colour="#2f6fb5", band="#f3ecd9", emblem=None):
+    """0.58 across and 0.88 high. `emblem` is a square canvas, to wear in place of a drop."""
     enamel = mottle(colour, darker(colour, 0.15), 5, 0.4)
     cyl(0.28, 0.865, enamel)
     lathe([(0.2815, 0.3), (0.2815, 0.58)], paint(band, 0.4))
@@ -632,7 +632,7 @@ def oil_drum(colour="#2f6fb5", band="#f3ecd9"):
         cyl(radius, 0.018, steel(), sides=6, at=(x, -0.04, 0.862))
     drop = Canvas(100, 100, scale=3)
     drop.path("M 50 5 C 60 30 78 45 78 66 C 78 102 22 102 22 66 C 22 45 40 30 50 5 Z", "#25282e")
-    _label(0.282, 0.2, 0.44, drop)
+    _label(0.282, 0.25 if emblem else 0.2, 0.44, emblem or drop)
 
 
 @prop
