@@ -13,6 +13,7 @@ std::span<const CatalogueEntry> catalogue() {
       {.level = 1, .room = 15, .make = make_room15},
       {.level = 2, .room = 16, .make = make_room16},
       {.level = 3, .room = 11, .make = make_room11},
+      {.level = 4, .room = 18, .make = make_room18},
       {.level = 5, .room = 17, .make = make_room17},
   };
   return kRooms;
