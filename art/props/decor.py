@@ -388,7 +388,7 @@ def _blade(rib, width, material, fullness=0.7):
     surface(point_at, material, (4, len(rib) - 1))
 
 
-def _broad_leaves(dice):
+def broad_leaves(dice):
     for i, t in enumerate(spread(17, 0, 1)):
         x, z = 0.2 - 0.15 * t, 0.22 + 0.46 * t + dice.uniform(-0.03, 0.03)
         rib = [
@@ -432,7 +432,7 @@ def _snake_leaves(dice):
 @prop
 def house_plant(kind="broad", height=1.0, pot="#c9683f", seed=0):
     """`kind` is "broad" or "palm", both about as wide as high, or the narrow "snake"."""
-    grow = {"broad": _broad_leaves, "palm": _palm_fronds, "snake": _snake_leaves}[kind]
+    grow = {"broad": broad_leaves, "palm": _palm_fronds, "snake": _snake_leaves}[kind]
     with frame(scale=height):
         flowerpot(0.15, pot)
         with frame(at=(0, 0, 0.225)):
