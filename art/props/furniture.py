@@ -385,9 +385,9 @@ def chair(material=None, cushion=None, back="spindles"):
 
 
 @prop
-def office_chair(cover=None):
+def office_chair(cover=None, plastic=None):
     """A swivel chair 0.62 wide and 1.05 high. Parts `seat` (0.52 up), `back`."""
-    cover, plastic = cover or fabric("#34506e"), paint("#24262b")
+    cover, plastic = cover or fabric("#34506e"), plastic or paint("#24262b")
     for angle in around(5, 54):
         with frame(rot=angle):
             rod((0, 0, 0.13), (0.3, 0, 0.075), [0.024, 0.015], chrome())
