@@ -9,6 +9,7 @@ RoomMaker make_room01, make_room02, make_room03, make_room04, make_room05, make_
     make_room15, make_room16, make_room17, make_room18, make_room19, make_room20;
 
 std::span<const CatalogueEntry> catalogue() {
+  // clang-format off
   static constexpr CatalogueEntry kRooms[] = {
       {.level = 1, .room = 15, .make = make_room15},
       {.level = 2, .room = 16, .make = make_room16},
@@ -18,6 +19,7 @@ std::span<const CatalogueEntry> catalogue() {
       {.level = 7, .room = 1, .make = make_room01},
       {.level = 8, .room = 2, .make = make_room02},
   };
+  // clang-format on
   return kRooms;
 }
 
