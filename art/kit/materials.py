@@ -111,6 +111,20 @@ def fabric(colour, vary=0):
     return mottle(lighter(colour, 0.05), darker(colour, 0.14), 260, vary=vary, detail=0)
 
 
+@_material
+def plaid(s, colour, band, thread, pitch=0.16):
+    """Woollen checks: broad bands and thin threads that cross every `pitch`."""
+    axes = s.node("SeparateXYZ", s.grain)
+    phases = [s.math("FRACT", s.math("DIVIDE", axes[axis], pitch)) for axis in "XYZ"]
+    for dye, middle, half in (band, 0.25, 0.22), (thread, 0.75, 0.025):
+        for phase in phases:
+            within = s.math(
+                "LESS_THAN", s.math("ABSOLUTE", s.math("SUBTRACT", phase, middle)), half
+            )
+            colour = s.mix(s.math("MULTIPLY", within, 0.6), colour, dye)
+    return s.solid(colour, 1)
+
+
 def leather(colour):
     return mottle(colour, darker(colour, 0.2), 14, rough=0.42)
 

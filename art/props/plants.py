@@ -90,6 +90,17 @@ def bark():
     return wood("#7b5a3e", rough=1, vary=0, figure=0.5)
 
 
+def log(radius, length, heart="#e6c488", **place):
+    """Stands on end."""
+    with frame(**place):
+        skin = [(radius, 0.005), (radius, 0.995), (radius * 0.8, 0.995)]
+        lathe(skin, bark(), 60, flutes=15, depth=0.07, scale=(1, 1, length))
+        cyl(radius * 0.88, length, matte(heart, 0.25), sides=20)
+        for share in spread(max(2, int(radius * 18)), 0.22, 0.72):
+            growth = [(radius * share, length + 0.0006), (radius * share - 0.005, length + 0.0006)]
+            lathe(growth, matte(darker(heart, 0.22)), 24)
+
+
 def grass(spots, height=0.09, colour="#78b843", blades=9, seed=0):
     """A tuft at each (x, y)."""
     dice = np.random.default_rng(seed)

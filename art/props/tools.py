@@ -111,19 +111,20 @@ def saw_handle(colour="#d9622b"):
 
 
 @prop
-def saw_blade():
+def saw_blade(material=None):
     """0.32 long, with its teeth to the right and two bolt holes below."""
     edge = enumerate(spread(29, (0.056, 0.04), (0.008, 0.32)))
     teeth = [(x + i % 2 * 0.014, z - i % 2 * 0.006) for i, (x, z) in edge]
     holes = [circle(0.006, at) for at in [(-0.024, 0.015), (0.024, 0.015), (-0.025, 0.298)]]
-    slab([(-0.052, 0), (0.05, 0), *teeth, (-0.046, 0.32)], 0.003, BRIGHT, holes=holes, r=0)
+    outline = [(-0.052, 0), (0.05, 0), *teeth, (-0.046, 0.32)]
+    slab(outline, 0.003, material or BRIGHT, holes=holes, r=0)
 
 
 @prop
-def saw(colour="#d9622b"):
+def saw(colour="#d9622b", material=None):
     """A hand saw 0.42 long. Parts: handle, blade."""
     saw_handle(colour, name="handle")
-    saw_blade(name="blade", at=(0, 0, 0.1))
+    saw_blade(material, name="blade", at=(0, 0, 0.1))
 
 
 @prop

@@ -16,6 +16,7 @@ std::span<const CatalogueEntry> catalogue() {
       {.level = 3, .room = 11, .make = make_room11},
       {.level = 4, .room = 18, .make = make_room18},
       {.level = 5, .room = 17, .make = make_room17},
+      {.level = 6, .room = 3, .make = make_room03},
       {.level = 7, .room = 1, .make = make_room01},
       {.level = 8, .room = 2, .make = make_room02},
   };

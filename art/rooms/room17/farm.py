@@ -3,7 +3,7 @@
 from kit import *
 from props.decor import barrel, crate
 from props.furniture import lidded_box
-from props.plants import bark, leaves
+from props.plants import bark, leaves, log
 
 from .items import chopping_sign, pips
 from .palette import BARN_BOARDS, CREAM, DARK, GOLD, IRONWORK, TIMBER
@@ -44,17 +44,6 @@ def bale():
     for x in -0.24, 0.24:
         twine = [(x, y, z) for y, z in rectangle(0.5, 0.44, (0, 0.21), 0.07)]
         tube(twine, 0.009, matte("#9c3a22"), closed=True, sides=6)
-
-
-def log(radius, length, heart="#e6c488", **place):
-    """Stands on end."""
-    with frame(**place):
-        skin = [(radius, 0.005), (radius, 0.995), (radius * 0.8, 0.995)]
-        lathe(skin, bark(), 60, flutes=15, depth=0.07, scale=(1, 1, length))
-        cyl(radius * 0.88, length, matte(heart, 0.25), sides=20)
-        for share in spread(max(2, int(radius * 18)), 0.22, 0.72):
-            growth = [(radius * share, length + 0.0006), (radius * share - 0.005, length + 0.0006)]
-            lathe(growth, matte(darker(heart, 0.22)), 24)
 
 
 @prop
