@@ -10,7 +10,7 @@ from .curves import smooth, spread, upright
 from .light import lamp, sky, softbox, spotlight, sun
 from .materials import brass, chrome, fabric, glass, gloss, glow, haze, iron, leather, marble
 from .materials import matte, metal, mirror, mottle, paint, plaid, printed, steel, swatch, water
-from .materials import wood
+from .materials import velvet, wood
 from .parts import frame, part, prop, slide, swing, zone
 from .room import Room, clip, label, numbered, overlay, piece, state
 from .shapes import FLAT, FORWARD, SIDEWAYS, ball, box, cyl, decal, lathe, letters, loft, lump

@@ -112,6 +112,13 @@ def fabric(colour, vary=0):
 
 
 @_material
+def velvet(s, colour, sheen):
+    """Turns from `colour` to `sheen` where it curves away from the viewer."""
+    pile = s.mottled(s.noise(s.grain, 7), darker(colour, 0.1), colour)
+    return s.solid(s.mix(s.remap(s.node("LayerWeight", 0.5)["Facing"], 0.2, 1), pile, sheen), 1)
+
+
+@_material
 def plaid(s, colour, band, thread, pitch=0.16):
     """Woollen checks: broad bands and thin threads that cross every `pitch`."""
     axes = s.node("SeparateXYZ", s.grain)

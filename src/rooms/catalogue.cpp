@@ -19,6 +19,7 @@ std::span<const CatalogueEntry> catalogue() {
       {.level = 6, .room = 3, .make = make_room03},
       {.level = 7, .room = 1, .make = make_room01},
       {.level = 8, .room = 2, .make = make_room02},
+      {.level = 9, .room = 4, .make = make_room04},
   };
   // clang-format on
   return kRooms;
