@@ -20,6 +20,7 @@ std::span<const CatalogueEntry> catalogue() {
       {.level = 7, .room = 1, .make = make_room01},
       {.level = 8, .room = 2, .make = make_room02},
       {.level = 9, .room = 4, .make = make_room04},
+      {.level = 10, .room = 7, .make = make_room07},
   };
   // clang-format on
   return kRooms;
