@@ -668,3 +668,14 @@ def _hub(material):
             at=polar(0.39, angle + 36, -0.088),
             rot=(0, 18, angle + 36),
         )
+
+
+def bunting(start, end, colours, sag=0.25):
+    """Eighteen pennants between two points. The string has the second of the `colours`."""
+    count = 19
+    shares = spread(count, 0, 1)
+    line = [p - (0, 0, sag * 4 * s * (1 - s)) for p, s in zip(spread(count, start, end), shares)]
+    tube(line, 0.004, matte(colours[1]))
+    for i, (left, right) in enumerate(zip(line, line[1:])):
+        tip = (left + right) / 2 - (0, 0.02, 0.2)
+        mesh([left, right, tip], [[(0, 1, 2)]], matte(colours[i % len(colours)]))

@@ -21,6 +21,7 @@ std::span<const CatalogueEntry> catalogue() {
       {.level = 8, .room = 2, .make = make_room02},
       {.level = 9, .room = 4, .make = make_room04},
       {.level = 10, .room = 7, .make = make_room07},
+      {.level = 11, .room = 12, .make = make_room12},
   };
   // clang-format on
   return kRooms;

@@ -1,6 +1,7 @@
 """Level 3: a garage at dusk. The car's boot opens the lift, whose meter opens the glove box."""
 
 from kit import *
+from props.decor import bunting
 from props.devices import wall_clock
 from props.interior import city, door, opened, shell, strip_light, tiled_floor, window
 from props.keys import flat_key, old_key
@@ -11,7 +12,7 @@ from . import signs
 from .car import coupe
 from .machines import car_lift, compressor, leads, meter, motorbike
 from .signs import BLUE, CHERRY, NAVY
-from .workshop import barrels, bunting, enamel_sign, jerrycan, rack, tyre_stack
+from .workshop import barrels, enamel_sign, jerrycan, rack, tyre_stack
 
 ORDER = 2, 1, 4, 1, 3, 2
 READING = "354"
@@ -59,7 +60,7 @@ enamel_sign(signs.tyre_sign(), 0.7, at=(-4.5, -1.3, 2.1), rot=90)
 enamel_sign(signs.exit_sign(), 0.5, at=(2.25, 0, 2.38))
 enamel_sign(signs.oil_sign(), 0.8, round_plate=True, at=(4.5, -1.2, 1.85), rot=-90)
 wall_clock(7, 25, 0.24, gloss(CHERRY), at=(3.65, 0, 2.6))
-bunting((1.25, -0.6, 3.05), (4.5, -0.3, 3.3))
+bunting((1.25, -0.6, 3.05), (4.5, -0.3, 3.3), (CHERRY, signs.CREAM, NAVY))
 tyre_stack(3, at=(4.15, -2.15, 0))
 
 # The end of the garage that is only seen through the windscreen.

@@ -98,13 +98,3 @@ def tyre_stack(count=3):
     for i in range(count):
         with frame(at=(i % 2 * 0.03, 0, 0.1 + i * 0.2)):
             tyre(hub=None, at=(0, -0.32, 0), rot=FLAT)
-
-
-def bunting(start, end, sag=0.25):
-    count = 19
-    shares = spread(count, 0, 1)
-    line = [p - (0, 0, sag * 4 * s * (1 - s)) for p, s in zip(spread(count, start, end), shares)]
-    tube(line, 0.004, matte(CREAM))
-    for i, (left, right) in enumerate(zip(line, line[1:])):
-        tip = (left + right) / 2 - (0, 0.02, 0.2)
-        mesh([left, right, tip], [[(0, 1, 2)]], matte((CHERRY, CREAM, NAVY)[i % 3]))

@@ -1,0 +1,104 @@
+"""What can be carried in the playroom, besides the common tools."""
+
+from kit import *
+from props.locks.fittings import disc, pad
+from props.tools import BRIGHT, battery, magnet
+
+from . import drawings
+from .palette import *
+from .toys import lacquer, star, wheel
+
+
+@prop
+def toy_key(bow, colour, shank):
+    """A chunky key 0.12 long, whose coloured `bow` is an outline about its own middle."""
+    teeth = [(0.024, 0), (0.024, 0.011), (0.014, 0.011), (0.014, 0.019), (0.024, 0.019)]
+    outline = [(-0.006, 0), *teeth, (0.024, 0.03), (0.006, 0.03), (0.006, 0.08), (-0.006, 0.08)]
+    slab(outline, 0.007, shank, r=0.0015)
+    slab(bow, 0.012, gloss(colour), holes=[circle(0.007)], r=0.002, at=(0, 0, 0.092))
+
+
+def flower():
+    return [p for a in around(6, 30) for p in arc(0.0105, a - 80, a + 80, polar(0.019, a), 8)]
+
+
+@prop
+def toy_car():
+    """0.26 long, heading right. Hidden parts: loose, a magnet lying askew, and taped."""
+    body = [(-0.13, 0.025), (0.13, 0.025), (0.13, 0.078), (0.015, 0.078), (-0.012, 0.135)]
+    body += [(-0.09, 0.135), (-0.11, 0.082), (-0.13, 0.078)]
+    slab(rounded(body, 0.018), 0.115, gloss(YELLOW), r=0.009)
+    panes = [(-0.097, 0.086), (-0.056, 0.086), (-0.056, 0.124), (-0.083, 0.124)]
+    for pane in panes, [(-0.048, 0.086), (0, 0.086), (-0.019, 0.124), (-0.048, 0.124)]:
+        slab(rounded(pane, 0.006), 0.117, gloss("#2f78b8"), r=0.001)
+    box((0.004, 0.09, 0.04), gloss("#2f78b8"), at=(0.0095, 0, 0.088), rot=(0, -25, 0))
+    for at in level(rectangle(0.16, 0.118), 0.033):
+        wheel(0.033, 0.026, INK, RED, at)
+    for side in -1, 1:
+        box((0.016, 0.12, 0.016), lacquer(RED), r=0.007, at=(side * 0.131, 0, 0.022))
+        ball((0.006, 0.012, 0.012), gloss("#ffffff"), at=(0.129, side * 0.034, 0.056))
+    slab(star(0.019), 0.118, lacquer(RED), at=(0, 0, 0.052))
+    rod((-0.118, 0.03, 0.07), (-0.135, 0.03, 0.15), 0.002, steel())
+    ball(0.008, gloss(RED), at=(-0.135, 0.03, 0.15))
+    decal(0.088, drawings.magnet_outline(), at=(0.07, 0, 0.0782), rot=(-90, 0, 90))
+    with part("loose", at=(0.15, -0.035, 0.09), rot=-22, hidden=True):
+        magnet(rot=(-90, 0, 90))
+    with part("taped", at=(0.155, 0, 0.09), hidden=True):
+        magnet(rot=(-90, 0, 90))
+        band = [(0.06, -0.022), (0.056, -0.005), (0.049, 0.013)]
+        slab(mirrored(band), 0.03, paint(GREEN, 0.3), r=0.001, at=(-0.056, 0, 0), rot=90)
+
+
+@prop
+def remote_control():
+    """0.2 wide. On its back: hatch, well and the hidden cells."""
+    case = rounded(mirrored([(0.04, 0.008), (0.08, -0.01), (0.108, 0.02), (0.095, 0.125)]), 0.03)
+    slab(case, 0.02, gloss(BLUE), r=0.005, at=(0, -0.01, 0))
+    well = rectangle(0.104, 0.088, (0, 0.066), r=0.004)
+    slab(case, 0.028, gloss(BLUE), holes=[well], r=0.005, at=(0, 0.011, 0))
+    rod((0.055, 0, 0.12), (0.055, 0, 0.175), 0.0035, BRIGHT)
+    ball(0.009, gloss(RED), at=(0.055, 0, 0.178))
+    with frame(at=(0, -0.02, 0)):
+        for x in -0.055, 0.055:
+            disc(0.031, 0.003, lacquer(YELLOW), at=(x, 0, 0.052))
+            disc(0.02, 0.004, matte(INK), at=(x, 0, 0.052))
+            rod((x, 0, 0.052), (x, -0.018, 0.054), 0.005, BRIGHT)
+            ball(0.012, gloss(RED), at=(x, -0.02, 0.054))
+        pad(0.05, 0.028, 0.002, lacquer(CREAM), at=(0, 0, 0.1))
+        slab(star(0.012), 0.006, lacquer(RED), at=(0, 0, 0.1))
+    with frame(at=(0, 0.025, 0.066), rot=180):
+        _battery_bay()
+
+
+def _battery_bay():
+    with part("well", at=(0, 0.02, 0)):
+        pad(0.104, 0.088, 0.001, matte(INK))
+        for z in -0.021, 0.021:
+            decal(0.066, drawings.flat_battery(), at=(0.004, -0.001, z))
+            tube(helix(0.008, 0.012, 4), 0.001, BRIGHT, at=(-0.052, -0.011, z), rot=SIDEWAYS)
+    with part("cells", hidden=True):
+        for z in -0.021, 0.021:
+            battery(ORANGE, at=(-0.038, 0.009, z), rot=SIDEWAYS, scale=(1.2, 1.2, 1.38))
+    with part("hatch"):
+        pad(0.112, 0.096, 0.004, lacquer(YELLOW), 0.008)
+        decal(0.07, drawings.flat_battery(), at=(0, -0.004, 0.012))
+        for z in -0.02, -0.028, -0.036:
+            pad(0.04, 0.003, 0.006, lacquer(ORANGE), 0.001, at=(0, 0, z))
+
+
+@prop
+def batteries():
+    for x, lean in (-0.019, -8), (0.019, 8):
+        battery(ORANGE, at=(x, 0, 0), rot=(0, lean, 0))
+
+
+@prop
+def unfolding(canvas, width):
+    """A sheet that lies on its front half, while its back half springs up along the fold."""
+    half = width * canvas.height / canvas.width / 2
+
+    def point_at(u, v):
+        y, z = polar(abs(v - 0.5) * 2 * half, 55 if v > 0.5 else 180)
+        return (u - 0.5) * width, y, z + 0.002
+
+    surface(point_at, printed(canvas), (1, 16))
