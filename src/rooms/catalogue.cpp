@@ -22,6 +22,7 @@ std::span<const CatalogueEntry> catalogue() {
       {.level = 9, .room = 4, .make = make_room04},
       {.level = 10, .room = 7, .make = make_room07},
       {.level = 11, .room = 12, .make = make_room12},
+      {.level = 12, .room = 5, .make = make_room05},
   };
   // clang-format on
   return kRooms;
