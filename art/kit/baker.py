@@ -101,7 +101,7 @@ class RoomBaker:
         for path in write_sheets(self.workshop, proofs, icons, width, quality != FINAL):
             print(path)
 
-    def save(self, name, picture, quality=82):
+    def save(self, name, picture, quality=78):
         """Returns the picture's name in a layout."""
         relative = f"{self.room.folder}/{name}.webp"
         layout.save_picture(picture, self.assets / relative, quality)

@@ -90,7 +90,7 @@ def _format(value, indent=""):
     return json.dumps(value)
 
 
-def save_picture(image, path, quality=82):
+def save_picture(image, path, quality=78):
     """Saves a PIL image as WebP."""
     path.parent.mkdir(parents=True, exist_ok=True)
-    image.save(path, quality=quality, method=5)
+    image.save(path, quality=quality, method=6)
