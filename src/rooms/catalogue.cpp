@@ -23,6 +23,7 @@ std::span<const CatalogueEntry> catalogue() {
       {.level = 10, .room = 7, .make = make_room07},
       {.level = 11, .room = 12, .make = make_room12},
       {.level = 12, .room = 5, .make = make_room05},
+      {.level = 13, .room = 14, .make = make_room14},
   };
   // clang-format on
   return kRooms;
