@@ -36,20 +36,18 @@ def bake_room(options):
     room = importlib.import_module("rooms." + options.what).room
     if options.check:
         Renderer(room.backdrop)
-        return
-    faults = RoomBaker(room, options.quality, options.assets, options.workshop).bake(options.only)
-    for fault in faults:
-        print(f"{options.what}: {fault}", file=sys.stderr)
-    if faults:
-        sys.exit(1)
+        return []
+    return RoomBaker(room, options.quality, options.assets, options.workshop).bake(options.only)
 
 
 def main():
     options = parse_options()
-    if options.what == "shell":
-        importlib.import_module("shell").bake(options)
-    else:
-        bake_room(options)
+    bake = importlib.import_module("shell").bake if options.what == "shell" else bake_room
+    faults = bake(options)
+    for fault in faults:
+        print(f"{options.what}: {fault}", file=sys.stderr)
+    if faults:
+        sys.exit(1)
 
 
 main()

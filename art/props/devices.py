@@ -19,6 +19,13 @@ def _screen(width, height, canvas):
             decal(min(width, height * canvas.width / canvas.height), canvas, glow=1)
 
 
+def screen_zone(width, page, x, y, w, h):
+    """A zone on a screen `width` wide, about the point x, y of a drawing whose size is `page`."""
+    unit = width / page[0]
+    at = (x - page[0] / 2) * unit, 0, (page[1] / 2 - y - h / 2) * unit
+    return zone((w * unit, 0, h * unit), at)
+
+
 def _keys(width, material):
     """Five rows of keys about the origin, a third as deep as they are wide."""
     pitch = width / 14
@@ -73,16 +80,6 @@ def keyboard(colour="#d9dce1", keys="#fafafa"):
 
 
 @prop
-def mouse(colour="#eceef1", mat="#2f6f8f"):
-    """A computer mouse on a mat 0.18 x 0.2 of the colour `mat`."""
-    slab(rectangle(0.18, 0.2, r=0.025), 0.004, fabric(mat), at=(0, 0, 0.002), rot=FLAT)
-    dome = arc(0.032, 0, 90, (0, 0.008))
-    lathe([(0.029, 0.004), *dome], gloss(colour), scale=(1, 1.7, 0.95))
-    tube([(0, y * 1.7, z * 0.95) for y, z in dome], 0.0007, CHARCOAL)
-    ball((0.0035, 0.009, 0.008), CHARCOAL, at=(0, 0.026, 0.031))
-
-
-@prop
 def desk_lamp(colour="#e0492f", watts=0):
     """A jointed lamp 0.48 high that reaches 0.25 to the right. Parts: light."""
     enamel = gloss(colour)
@@ -132,20 +129,6 @@ def table_lamp(colour="#2f7f86", shade="#ffd98f", watts=0):
     lathe([(0.028, 0.248), (0.028, 0.26), (0.01, 0.27), (0.01, 0.36)], brass())
     with frame(at=(0, 0, 0.31)):
         _shade(0.16, 0.21, shade, watts)
-
-
-@prop
-def floor_lamp(material=None, shade="#ffd98f", height=1.6, watts=0):
-    """A standard lamp 0.5 across, with a pull cord. Parts: shade."""
-    material = material or brass()
-    lathe(smooth([(0.16, 0), (0.15, 0.025), (0.05, 0.05), (0.014, 0.13)]), material)
-    cyl(0.013, height - 0.22, material, at=(0, 0, 0.02))
-    for share in 0.12, 0.45, 0.74:
-        ball((0.026, 0.026, 0.035), material, at=(0, 0, height * share))
-    with frame(at=(0, 0, height - 0.32)):
-        _shade(0.25, 0.32, shade, watts)
-        rod((0.07, -0.03, 0.1), (0.07, -0.03, -0.14), 0.002, material)
-        ball(0.011, material, at=(0.07, -0.03, -0.14))
 
 
 def _clock_face(colour):

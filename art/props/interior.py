@@ -9,7 +9,8 @@ and `shell` cuts their openings:
     light = window(city("day"), sunbeam=1, at=(-1, 0, 0.95))
     shell(size, matte("#5f9c94"), [way_out, light], dado="panels")
     floorboards(size)
-    daylight()
+    sky()
+    sun()
     first = viewpoint((0, -5, 1.55), (0, 0, 1.25), lens=28)
     room.view(9, at_door, opened(way_out), endlevel=way_out.doorway)
 """
@@ -28,14 +29,6 @@ TRIM = "#f3ecdd"
 
 
 # Light
-
-
-def daylight(turn=-38):
-    """A cool fill under a warm sun from the front, whose `turn` is negative from the left."""
-    sky("#dfe8ff", 0.6)
-    sun("#ffe9c8", 2.4, turn=turn, tilt=34, softness=9)
-    # Without this, the side wall that faces away from the sun is dull.
-    sun("#fff3e4", 0.8, turn=-math.copysign(65, turn), tilt=15, softness=40)
 
 
 def evening(turn=-30):

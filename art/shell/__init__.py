@@ -2,7 +2,7 @@
 
 from kit.layout import write_layout
 
-from . import backdrops, frame, logo, menus, tutorials
+from . import backdrops, frame, hallway, logo, menus, tutorials
 from .widgets import FOLDER, saved
 
 # The two relay screens are never seen, so a label is all they have.
@@ -10,10 +10,23 @@ LABELS = {**menus.LABELS, "level_3b": 389, "level_2b": 562, "tut_1": 694, "tut_2
 
 
 def bake(options):
-    """Backdrops are slow, so one is rendered only if it is missing or `--only` names it."""
-    if options.preview:
+    """Backdrops are slow, so one is rendered only if it is missing or `--only` names it.
+
+    Only a final bake writes to assets/. Returns the faults.
+    """
+    if unknown := set(options.only or ()) - set(backdrops.NAMES):
+        known = ", ".join(backdrops.NAMES)
+        return [f"there is no {name} to bake, only {known}" for name in sorted(unknown)]
+    if options.check:
+        hallway.build()
+    elif options.preview or options.draft:
         backdrops.render(options.only or backdrops.NAMES, options.quality, options.workshop)
-        return
+    else:
+        _write_assets(options)
+    return []
+
+
+def _write_assets(options):
     missing = [name for name in backdrops.NAMES if not (FOLDER / f"{name}.webp").exists()]
     if wanted := options.only or missing:
         backdrops.render(wanted, options.quality, FOLDER)

@@ -3,7 +3,6 @@
 import math
 
 from kit import *
-from props.decor import cushion
 
 from .drawings import carpet, skyline
 from .palette import BIRCH, CORAL, LACQUER, MUSTARD, NAVY, WHITE
@@ -104,7 +103,7 @@ def tub_chair(colour, pillow):
     with part("seat", (0, -0.04, 0.46)):
         pad = rounded([(x * 0.87, y * 0.93 + 0.01) for x, y in horseshoe], 0.05)
         slab(pad, 0.11, cloth, r=0.028, at=(0, 0, -0.055), rot=FLAT)
-        cushion(pillow, 0.36, WHITE, at=(0, 0.17, -0.01), rot=(-17, 0, 0))
+        _piped_cushion(pillow, 0.36, WHITE, at=(0, 0.17, -0.01), rot=(-17, 0, 0))
 
 
 @prop
@@ -128,3 +127,22 @@ def drawing_rolls():
     for angle, length, colour in zip(around(4), (0.85, 0.7, 0.95, 0.76), [WHITE, "#3d6fa8"] * 2):
         roll = [(0.034, 0), (0.034, length), (0.027, length), (0.027, 0)]
         lathe(roll, matte(colour), at=polar(0.055, angle, 0.015), rot=(0, 6, angle))
+
+
+@prop
+def _piped_cushion(colour, size, piping):
+    """Stands on its edge, a third as thick as it is wide. `piping` is a colour."""
+
+    def point_at(u, v, side=0):
+        x, z = -math.cos(math.pi * u), -math.cos(math.pi * v)
+        swell = ((1 - x * x) * (1 - z * z)) ** 0.45 * (1 - 0.4 * math.exp(-18 * (x * x + z * z)))
+        return x * (0.46 + 0.04 * z * z), side * swell * 0.17, 0.5 + z * (0.46 + 0.04 * x * x)
+
+    trim, steps = fabric(piping), spread(13, 0, 1)[:-1]
+    seam = [(t, 0) for t in steps] + [(1, t) for t in steps]
+    seam += [(1 - u, 1 - v) for u, v in seam]
+    with frame(scale=size):
+        tube([point_at(u, v) for u, v in seam], 0.012, trim, closed=True)
+        for side in -1, 1:
+            surface(lambda u, v: point_at(u, v, side), fabric(colour), (28, 28))
+            ball((0.035, 0.016, 0.035), trim, at=(0, side * 0.106, 0.5))

@@ -2,7 +2,7 @@
 
 from kit import *
 from props.decor import bottle, jar, picture, towels
-from props.devices import desk_lamp, laptop
+from props.devices import desk_lamp, laptop, screen_zone
 from props.furniture import armchair, cupboard, stool, table
 from props.interior import blinds, door, opened, pendant, plain_floor, radiator, shell, wallpaper
 from props.interior import window
@@ -56,7 +56,7 @@ def weighing_clip(screen):
         return (x - drawings.SCREEN[0] / 2) * unit, -lift, (drawings.SCREEN[1] / 2 - y) * unit
 
     def area(x, y, w, h):
-        return zone((w * unit, 0, h * unit), on_screen(x, y + h / 2))
+        return screen_zone(0.312, drawings.SCREEN, x, y, w, h)
 
     teeth = []
     with screen:

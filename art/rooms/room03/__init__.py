@@ -101,7 +101,7 @@ dining = dining_table(at=(2.15, -1.22, 0))
 places = zip(HEIGHTS, CHAIR_COLOURS, spread(4, -0.65, 0.85))
 chairs = [ladder_chair(stop, colour, at=dining.point(x, 0.62)) for stop, colour, x in places]
 low_table = cocoa_table(at=(0.2, -2.15, 0))
-easy_chair = armchair(RED_PLAID, GREEN_PLAID, at=(1.55, -2.75, 0), rot=-62, scale=0.9)
+armchair(RED_PLAID, GREEN_PLAID, at=(1.55, -2.75, 0), rot=-62, scale=0.9)
 
 # The sawbuck stands behind the stack, where the first screen cannot see it.
 stack = firewood(at=(-1.45, -2.66, 0), rot=8)

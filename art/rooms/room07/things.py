@@ -2,6 +2,7 @@
 
 from kit import *
 from props.decor import book
+from props.devices import screen_zone
 from props.furniture import lidded_box
 from props.keys import old_key
 from props.locks import ANTIQUE, digit_lock, knobs
@@ -153,9 +154,9 @@ def till(goods):
 
 def on_screen(screen, area):
     """A zone over a rectangle of a till's page."""
-    x, y, w, h = (each * 0.48 / drawings.SCREEN[0] for each in area)
-    with screen:
-        return zone((w, 0, h), (x + w / 2 - 0.24, -0.001, 0.135 - y - h))
+    x, y, w, h = area
+    with screen, frame(at=(0, -0.001, 0)):
+        return screen_zone(0.48, drawings.SCREEN, x + w / 2, y + h / 2, w, h)
 
 
 @prop

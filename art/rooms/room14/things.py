@@ -4,7 +4,7 @@ import math
 
 from kit import *
 from props.decor import book
-from props.devices import keyboard
+from props.devices import keyboard, screen_zone
 from props.furniture import hinge
 from props.keys import keyhole
 from props.locks import ANTIQUE, clock_face
@@ -199,12 +199,10 @@ def computer():
 
 def screen_clip(screen):
     """The three views of a `computer`'s screen, with what can be pressed on them."""
-    unit = 0.48 / prints.SCREEN[0]
 
     def over(x, y, w, h):
-        at = (x - prints.SCREEN[0] / 2) * unit, 0, (prints.SCREEN[1] / 2 - y - h / 2) * unit
         with screen:
-            return zone((w * unit, 0, h * unit), at=at)
+            return screen_zone(0.48, prints.SCREEN, x, y, w, h)
 
     wheels = [over(*wheel) for wheel in prints.WHEELS]
     lock = numbered("pass{}", wheels) | numbered(

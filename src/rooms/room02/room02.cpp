@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <string>
 
-#include "rooms/common/names.h"
 #include "rooms/common/room.h"
 #include "runtime/clip.h"
 

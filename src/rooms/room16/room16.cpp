@@ -1,6 +1,5 @@
 // Level 2: a poolside. Sunglasses show how to open the box on the mower, whose bottle opener frees
 // the door's key.
-#include "rooms/common/puzzles.h"
 #include "rooms/common/room.h"
 
 namespace latchkey {
