@@ -29,6 +29,7 @@ void advance_ring(Scene& scene) {
 
 bool rings_match(const Scene& scene) {
   std::vector<std::string> counts;
+  counts.reserve(kRings.size());
   for (const char* ring : kRings) counts.push_back(std::to_string(lit_segments(scene, ring)));
   return counts == scene.answer("s17_rings");
 }
