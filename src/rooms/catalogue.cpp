@@ -24,6 +24,7 @@ std::span<const CatalogueEntry> catalogue() {
       {.level = 11, .room = 12, .make = make_room12},
       {.level = 12, .room = 5, .make = make_room05},
       {.level = 13, .room = 14, .make = make_room14},
+      {.level = 14, .room = 13, .make = make_room13},
       {.level = 15, .room = 6, .make = make_room06},
   };
   // clang-format on

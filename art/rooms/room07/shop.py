@@ -3,12 +3,13 @@
 import math
 
 from kit import *
+from props.clothes import shirt, trousers
 from props.decor import picture, towels, vase
 from props.furniture import pull
 from props.keys import keyhole
 
 from . import drawings
-from .clothes import hat_on_stand, pair, shirt, shoe, trousers
+from .clothes import hat_on_stand, pair, shoe
 from .palette import *
 
 NICHE = 0.56
