@@ -1,6 +1,9 @@
 """Level 18: a concert stage under spotlights. The camera's monitor gives the box's digits, and the
 sound check sheet with the channel card the desk's faders."""
 
+import math
+from random import Random
+
 from kit import *
 from props.decor import picture
 from props.interior import city, door, opened, plain_floor, shell, curtains
@@ -25,6 +28,7 @@ CARD_ORDER = (("mic", PINK), ("drum", VIOLET), ("guitar", GREEN))
 HEIGHTS = [HEIGHTS_BY_INSTRUMENT[name] for name in CHANNELS]
 SIZE = 13, 12, 6.5
 W, D, H = gear.STAGE
+DX = gear.SKIRT_DOOR[0]
 
 
 # The hall
@@ -36,7 +40,7 @@ way_out = door(
     size=(1.0, 2.2),
     hinged="right",
     beyond=city("night", 3),
-    at=(5.0, 0, 0),
+    at=(5.5, 0, 0),
 )
 shell(SIZE, matte("#231f2b"), [way_out], paint("#2a2a30"), ceiling="#1a1820", cornice=False)
 plain_floor(SIZE, mottle("#3a3639", "#2c292c", 1.4, rough=0.35))
@@ -70,13 +74,38 @@ with platform.top:
     decal(0.3, drawings.setlist(), at=(-0.25, -2.95, 0.003), rot=FLAT)
     gear.bottle_water(at=(-0.9, -2.9, 0))
     gear.cable_run([(-0.6, -2.6, 0.006), (-0.9, -2.0, 0.006), (-1.5, -1.0, 0.006), (-1.7, -0.7, 0.006)])
-    gear.cable_run([(3.0, -2.6, 0.006), (2.4, -2.0, 0.006), (1.6, -1.6, 0.006), (0.9, -1.3, 0.006)])
+    gear.cable_run([(3.0, -2.6, 0.006), (2.9, -1.6, 0.006), (2.2, -1.2, 0.006), (1.0, -1.0, 0.006)])
 for x, title, colour, seed in (-6.4, "ECHO", "#8a2a9a", 1), (6.4, "NEON", "#1f6ad8", 2):
     with frame(at=(x, -3.5, 1.9), rot=-90 if x > 0 else 90):
         picture(drawings.poster(title, colour, seed), 0.8, at=(-0.7, 0, 0))
         picture(drawings.poster("TOUR", "#d8262a", seed + 3), 0.8, at=(0.5, 0, 0))
-decal(0.8, drawings.exit_sign(), glow=1.2, at=(5.0, -0.05, 2.55))
-lamp((5.0, -0.4, 2.55), "#40ff90", 8, 0.1)
+decal(0.8, drawings.exit_sign(), glow=1.2, at=(5.5, -0.05, 2.55))
+lamp((5.5, -0.4, 2.55), "#40ff90", 8, 0.1)
+# A neon sign beside the stage, and footlights along its edge.
+with frame(at=(-5.3, -0.06, 2.7)):
+    box((1.5, 0.05, 0.62), paint("#15131a", 0.6), 0.02, at=(0, 0.02, -0.31))
+    letters("LIVE", 0.4, glow(PINK, 5), font="script", at=(0, -0.03, 0), rot=180)
+    lamp((0, -0.5, 0), PINK, 30, 0.3)
+for x in spread(13, -3.4, 3.4):
+    with frame(at=(x, -D + 0.06, H)):
+        cyl(0.035, 0.03, iron(), r=0.008)
+        ball((0.026, 0.026, 0.008), glow("#ffe2a0", 4), at=(0, 0, 0.03))
+# A mirror ball over the floor, and the confetti of the last encore.
+with frame(at=(0.6, -5.6, 5.2)):
+    rod((0, 0, 0), (0, 0, 1.4), 0.006, iron())
+    ball(0.28, mirror(), at=(0, 0, -0.28))
+    for turn in range(0, 360, 30):
+        for rise in range(-60, 61, 30):
+            x, y = polar(0.282, turn)
+            dz = 0.28 * math.sin(math.radians(rise))
+            spread_ = math.cos(math.radians(rise))
+            box((0.035, 0.004, 0.035), chrome(), 0, at=(x * spread_, y * spread_, -0.28 + dz - 0.017),
+                rot=(rise, 0, turn + 90))
+dice = Random(7)
+for _ in range(160):
+    x, y = dice.uniform(-4.5, 4.5), dice.uniform(-8.0, -3.6)
+    colour = dice.choice([RED, AMBER, BLUE, GREEN, PINK, VIOLET, "#ffffff"])
+    box((0.035, 0.022, 0.002), matte(colour), 0, at=(x, y, 0.001), rot=dice.uniform(0, 180))
 
 # On the floor before the stage: the camera, its case, road cases and cables.
 shown_digits = [DIGITS[WHEEL_COLOURS.index(colour)] for colour in BEAMS]
@@ -93,16 +122,16 @@ gear.cable_run([(4.3, -3.6, 0.01), (3.6, -3.7, 0.01), (2.0, -3.6, 0.01)], "#2020
 
 # Below the stage, in the dark.
 with platform.under:
-    cases = (0.4, -1.6, 0.6, "CABLES"), (2.1, -1.5, 0.5, None), (1.2, -0.8, 0.45, "SPARES")
+    cases = (DX - 0.8, -1.7, 0.6, "CABLES"), (DX + 0.55, -0.9, 0.5, None), (DX - 0.1, -0.7, 0.45, "SPARES")
     for x, y, height, label in cases:
         gear.road_case((0.75, 0.55, height), "#2c2d33", label, at=(x, y, 0.02), rot=8)
-    gear.cable_run([(0.6, -2.9, 0.03), (1.0, -2.3, 0.03), (0.5, -1.9, 0.03), (1.4, -1.2, 0.03)])
+    gear.cable_run([(DX - 0.2, -2.9, 0.03), (DX + 0.2, -2.3, 0.03), (DX - 0.3, -1.9, 0.03), (DX + 0.6, -1.3, 0.03)])
     with part("lit", hidden=True) as lit:
-        placed_lamp = torch(at=(1.75, -2.95, 0.06), rot=(-90, 0, 145), scale=2.0)
+        placed_lamp = torch(at=(DX + 0.45, -2.95, 0.06), rot=(-90, 0, 145), scale=2.0)
         placed_lamp.light.hidden = False
-        spotlight((1.7, -2.8, 0.12), (1.1, -2.0, 0.0), "#fff1cf", 160, 70, 0.6, 0.05)
-        lamp((1.3, -2.4, 0.45), "#ffe6b8", 14, 0.2)
-    dark = zone((1.6, 1.4, 0.55), at=(1.2, -2.2, 0.02))
+        spotlight((DX + 0.4, -2.8, 0.12), (DX - 0.2, -2.0, 0.0), "#fff1cf", 160, 70, 0.6, 0.05)
+        lamp((DX, -2.4, 0.45), "#ffe6b8", 14, 0.2)
+    dark = zone((1.6, 1.4, 0.55), at=(DX - 0.1, -2.2, 0.02))
 
 
 # The items
@@ -112,9 +141,8 @@ with dolly.rail:
 with case.inside:
     hammer1 = hammer_head(at=(0.0, 0.0, 0.035), rot=(-90, 0, 10), scale=1.3)
 with mic.clamp:
-    handle = gear.crank(at=(0.03, 0.01, 0), rot=(0, 90, 0))
-with mic:
-    loose = gear.crank(at=(0.09, 0.0, 1.33), rot=(0, 120, 20), hidden=True)
+    handle = gear.crank(at=(0, 0.03, 0), rot=(-90, 0, 0))
+    loose = gear.crank(at=(0, 0.1, -0.03), rot=(-70, 0, 20), hidden=True)
 with kit.kick.socket:
     fitted = gear.crank(at=(0.03, 0, -0.03), rot=(0, 90, 0), hidden=True)
 with kit.kick.inside:
@@ -123,11 +151,11 @@ with right_speaker.inside:
     board = note(drawings.channel_card(*zip(*CARD_ORDER)), 0.24, 0.3, at=(0.05, 0.02, 0.003),
                  rot=(-90, 0, 8))
 with cambox.inside:
-    box((0.3, 0.16, 0.06), fabric("#2a3a6a"), 0.02, at=(0, 0, 0))
-    lamp_item = torch(at=(-0.14, 0.0, 0.1), rot=(0, 90, 5), scale=1.4)
+    box((0.3, 0.16, 0.09), fabric("#2a3a6a"), 0.02, at=(0, 0, 0))
+    lamp_item = torch(at=(-0.14, 0.0, 0.13), rot=(0, 90, 5), scale=1.4)
 with platform.under:
     hint = note(drawings.running_order(SHEET_ORDER, [HEIGHTS_BY_INSTRUMENT[n] for n in SHEET_ORDER]),
-                0.26, 0.4, at=(1.45, -2.45, 0.025), rot=(-90, 0, -18))
+                0.26, 0.4, at=(DX + 0.15, -2.45, 0.025), rot=(-90, 0, -18))
 desk = None
 with platform.well:
     desk = gear.mixer((0, 0, 0), FADER_COLOURS, at=(0, 0.16, -0.605))
@@ -148,18 +176,18 @@ def fill_light(at, watts, colour="#ffe6c4"):
 
 room = Room(20, level=18, backdrop="#2a1f3f")
 hall = viewpoint((0.2, -8.3, 1.7), (0.2, 0, 1.95), lens=22)
-at_rig = camera(dolly.point(0, 0.1, 0.92), 2.5, turn=-20 + 180, tilt=16, lens=38)
-at_screen = head_on(dolly.screen, 0.24)
+at_rig = camera(dolly.point(0.05, 0.1, 1.0), 2.4, turn=-25 + 150, tilt=14, lens=38)
+at_screen = head_on(dolly.display, 0.25)
 at_case = camera(case.point(0, 0, 0.05), 0.9, turn=12, tilt=40)
-at_box = camera(cambox, 0.8, tilt=40)
+at_box = camera(cambox, 0.72, tilt=30)
 at_stage = camera(platform.top.point(0.1, -1.7, 0.6), 6.8, tilt=18, lens=34, clear=3)
-at_mic = camera(mic.clamp.point(0.05, 0, 0.0), 0.9, turn=100, tilt=10, lens=40)
+at_mic = camera(mic.clamp.point(0, 0.02, 0.0), 1.1, turn=95, tilt=8, lens=40)
 at_speaker = camera(right_speaker.point(0, -0.2, 0.35), 1.3, tilt=16)
 at_drum = camera(kit.kick.point(0.05, 0, 0.4), 1.6, tilt=12, lens=38)
-at_hatch = camera(platform.well.point(0, -0.05, -0.25), 1.7, tilt=58, lens=38)
-at_skirt = camera(platform.access.point(0.45, 0, 0.4), 2.8, tilt=10, lens=36)
-under = camera(platform.under.point(1.35, -2.6, 0.15), 1.7, tilt=14, lens=30)
-at_door = camera(way_out.point(-0.1, 0, 1.3), 4.2, turn=-10, tilt=4, lens=40, clear=2.4)
+at_hatch = camera(platform.well.point(0, 0.03, -0.25), 1.6, tilt=62, lens=38)
+at_skirt = camera(platform.access.point(0.45, 0, 0.3), 2.8, tilt=3, lens=36)
+under = camera(platform.under.point(DX + 0.05, -2.6, 0.15), 1.7, tilt=14, lens=30)
+at_door = camera(way_out.point(-0.1, 0, 1.45), 4.6, turn=-10, tilt=4, lens=40, clear=2.4)
 
 rig_slid = dolly.carriage.open
 card_open = case.lid.open
@@ -175,7 +203,7 @@ drum_light = fill_light(kit.kick.point(0, -1.2, 0.6), 25)
 # The beams' haze would fog the close views down among the boards.
 clear_air = [spot.beam.gone for spot in spots]
 well_light = fill_light(platform.well.point(0, -0.3, 0.6), 30), clear_air
-inside_lit = fill_light(platform.under.point(1.0, -1.4, 0.6), 3, "#8a98ff"), clear_air
+inside_lit = fill_light(platform.under.point(DX - 0.3, -1.4, 0.6), 6, "#8a98ff"), clear_air
 
 room.view(
     655,
@@ -248,7 +276,7 @@ room.view(
     closefloor=platform.hatch,
     closemixer=desk.drawer,
 )
-room.view(683, facing(desk.faders), well_light, hatch_open, back="back5", **desk.faders.objects)
+room.view(683, facing(desk.faders, 0.8), well_light, hatch_open, back="back5", **desk.faders.objects)
 room.view(684, at_skirt, down1=platform.access)
 room.view(685, under, down_open, inside_lit, hint.gone, down2=platform.access, uselamp=dark)
 room.view(686, under, down_open, inside_lit, lit.shown, down2=platform.access, gethint=hint)

@@ -12,8 +12,8 @@ from . import drawings
 from .palette import *
 
 STAGE = (7.4, 3.4, 0.8)  # width, depth and height; its back is against the wall
-HATCH = (1.7, -2.05, 0.9)  # the middle of the floor hatch, and its side
-SKIRT_DOOR = (1.3, 0.08, 0.9, 0.58)  # the access door in the stage's front: middle, sill, size
+HATCH = (2.1, -2.0, 0.9)  # the middle of the floor hatch, and its side
+SKIRT_DOOR = (0.5, 0.08, 0.9, 0.58)  # the access door in the stage's front: middle, sill, size
 
 
 def _deck(size, holes, material):
@@ -82,14 +82,13 @@ def stage():
                 box((side - 0.02, 0.08, 0.02), wood("#2a1d17"), at=(0, y, -0.066))
             ring(0.04, 0.007, brass(), at=(0, -side / 2 + 0.09, 0.004))
             box((0.05, 0.03, 0.012), brass(), at=(0, -side / 2 + 0.05, -0.002))
-        for x in -side / 3, side / 3:
-            hinge(0.12, steel(), at=(x, -0.004, 0.003), rot=(90, 0, 90))
+        rod((-side / 2 + 0.05, 0.0, 0.006), (side / 2 - 0.05, 0.0, 0.006), 0.008, steel())
     # Pins that stand proud of the hatch's edges: they must be knocked down before it lifts.
     with part("pins"):
         for x, y in [(hx + s * (side / 2 - 0.03), hy + t * (side / 2 - 0.1)) for s in (-1, 1) for t in (-1, 1)]:
             with frame(at=(x, y, h)):
-                cyl(0.022, 0.05, steel(), at=(0, 0, 0), r=0.006)
-                cyl(0.032, 0.012, steel(), at=(0, 0, 0.05), r=0.004)
+                cyl(0.016, 0.028, steel(), at=(0, 0, 0), r=0.004)
+                cyl(0.024, 0.008, steel(), at=(0, 0, 0.028), r=0.003)
 
 
 def _stencil(words):
@@ -271,10 +270,10 @@ def _badge():
 
 @prop
 def camera_dolly(monitor):
-    """A camera on a slide rail, on a wheeled stand. Parts `rail`, `carriage` (slides along the
-    rail with the camera, `slid` moves it), `screen` (the camera's monitor), `deck` (the stand's
-    shelf, origin on top)."""
-    deck_h, rail_h = 0.42, 1.32
+    """A video camera on a slide rail, on a wheeled stand; the lens faces -y. Parts `rail`,
+    `carriage` (slides along the rail with the camera when `open`), `screen` (the monitor on the
+    camera's back), `deck` (the stand's shelf, origin on top)."""
+    deck_h, rail_h = 0.42, 1.25
     for x, y in rectangle(0.8, 0.5):
         with frame(at=(x, y, 0)):
             cyl(0.045, 0.02, RUBBER, at=(0, 0, 0.03), rot=SIDEWAYS)
@@ -282,35 +281,35 @@ def camera_dolly(monitor):
         rod((x, y, 0.1), (x * 0.9, y * 0.9, deck_h), 0.014, iron())
     with part("deck", at=(0, 0, deck_h)):
         box((0.9, 0.6, 0.04), paint("#3b3e45", 0.6), 0.008, at=(0, 0, -0.04))
-    rod((0, 0, deck_h), (0, 0, rail_h - 0.06), 0.03, iron())
-    cyl(0.06, 0.05, iron(), at=(0, 0, rail_h - 0.1))
+    rod((-0.25, 0, deck_h), (-0.25, 0, rail_h - 0.06), 0.03, iron())
+    cyl(0.06, 0.05, iron(), at=(-0.25, 0, rail_h - 0.1))
     with part("rail", at=(0, 0, rail_h)):
-        box((1.3, 0.16, 0.02), ALUMINIUM, 0.004, at=(0, 0, -0.02))
+        box((1.1, 0.16, 0.02), ALUMINIUM, 0.004, at=(0, 0, -0.02))
         for y in -0.055, 0.055:
-            rod((-0.66, y, 0.012), (0.66, y, 0.012), 0.012, chrome())
-        for x in -0.66, 0.66:
+            rod((-0.56, y, 0.012), (0.56, y, 0.012), 0.012, chrome())
+        for x in -0.56, 0.56:
             box((0.04, 0.18, 0.05), RUBBER, 0.008, at=(x, 0, -0.025))
         decal(0.3, _scale_marks(), at=(0, -0.081, -0.01))
-    with part("carriage", at=(-0.38, 0, rail_h), opens=slide(x=0.78)):
-        box((0.26, 0.18, 0.035), iron(), 0.006, at=(0, 0, 0.012))
-        # The camera: a body, a lens to the front, a handle and a flip-out monitor.
+    with part("carriage", at=(-0.3, 0, rail_h), opens=slide(x=0.6)):
+        box((0.24, 0.2, 0.035), iron(), 0.006, at=(0, 0, 0.012))
+        shell = paint("#e4e6ea", 0.35)
         with frame(at=(0, 0, 0.05)):
-            box((0.16, 0.22, 0.14), paint("#202127", 0.45), 0.015, at=(0, 0, 0))
-            cyl(0.055, 0.14, paint("#15161a", 0.4), at=(0, -0.11, 0.07), rot=(90, 0, 0))
-            cyl(0.06, 0.02, iron(), at=(0, -0.24, 0.07), rot=(90, 0, 0))
-            ball((0.045, 0.005, 0.045), gloss("#2a3550"), at=(0, -0.255, 0.07))
-            ring(0.045, 0.004, gloss(RED), at=(0, -0.255, 0.07), rot=FORWARD)
-            rod((-0.05, 0.06, 0.15), (-0.05, -0.06, 0.15), 0.01, RUBBER)
-            for y in 0.06, -0.06:
-                rod((-0.05, y, 0.14), (-0.05, y, 0.17), 0.008, iron())
-            ball(0.009, glow("#ff2020", 4), at=(0.05, -0.1, 0.13))
-            with part("screen", at=(0, 0.13, 0.07), rot=(0, 0, 180)):
-                box((0.1, 0.02, 0.02), iron(), at=(0, 0.01, -0.085))
-                with frame(at=(0, 0, 0)):
-                    box((0.2, 0.018, 0.13), paint("#1a1b20", 0.5), 0.008, at=(0, 0, -0.065))
-                    decal(0.185, monitor, glow=1.1, at=(0, -0.0095, 0))
-            with part("mount", at=(0, 0, -0.02)):
-                pass
+            box((0.17, 0.36, 0.2), shell, 0.03, at=(0, 0, 0))
+            box((0.172, 0.2, 0.03), paint("#d8262a", 0.4), 0.01, at=(0, 0.0, 0.08))
+            cyl(0.07, 0.16, paint("#15161a", 0.4), at=(0, -0.17, 0.1), rot=(90, 0, 0))
+            cyl(0.085, 0.08, paint("#15161a", 0.5), top=0.1, at=(0, -0.32, 0.1), rot=(90, 0, 0))
+            ball((0.07, 0.006, 0.07), gloss("#2a3550"), at=(0, -0.37, 0.1))
+            ring(0.07, 0.005, chrome(), at=(0, -0.33, 0.1), rot=FORWARD)
+            # The handle on top, and the tally lamp that says it records.
+            for y in 0.1, -0.1:
+                rod((0, y, 0.2), (0, y, 0.25), 0.01, iron())
+            rod((0, 0.12, 0.25), (0, -0.12, 0.25), 0.014, RUBBER)
+            ball(0.014, glow("#ff2020", 5), at=(0.06, -0.16, 0.19))
+            with part("screen", at=(0, 0.19, 0.1), rot=(0, 0, 180)):
+                box((0.08, 0.02, 0.02), iron(), at=(0, 0.012, -0.09))
+                with part("display"):
+                    box((0.22, 0.022, 0.145), paint("#1a1b20", 0.5), 0.008, at=(0, 0, -0.072))
+                    decal(0.2, monitor, glow=1.1, at=(0, -0.0115, 0))
 
 
 def _scale_marks():
@@ -376,11 +375,11 @@ def mixer(start=(0, 0, 0), colours=(GREEN, PINK, VIOLET)):
             box((0.006, 0.2, 0.003), matte("#0a0a0c"), at=(x, -0.08, 0.004))
             box((0.03, 0.014, 0.02), paint("#9aa0a8"), 0.003, at=(x, -0.12, 0.004))
     box((w, d, 0.08), body, 0.01, at=(0, 0, 0.12))
-    with part("drawer", at=(0, -d / 2, 0.01), opens=slide(y=-0.2)):
+    with part("drawer", at=(0, -d / 2, 0.01), opens=slide(y=-0.16)):
         tray((w - 0.06, d - 0.06, 0.1), paint("#1f2126", 0.6), 0.012, at=(0, d / 2 - 0.01, 0))
         box((w - 0.04, 0.016, 0.11), body, 0.005, at=(0, -0.01, 0))
         box((0.14, 0.02, 0.025), chrome(), 0.008, at=(0, -0.025, 0.05))
-        with part("inside", at=(0, d / 2 - 0.05, 0.014)):
+        with part("inside", at=(0, 0.075, 0.014)):
             pass
 
 
