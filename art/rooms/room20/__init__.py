@@ -84,7 +84,7 @@ lamp((5.5, -0.4, 2.55), "#40ff90", 8, 0.1)
 # A neon sign beside the stage, and footlights along its edge.
 with frame(at=(-5.3, -0.06, 2.7)):
     box((1.5, 0.05, 0.62), paint("#15131a", 0.6), 0.02, at=(0, 0.02, -0.31))
-    letters("LIVE", 0.4, glow(PINK, 5), font="script", at=(0, -0.03, 0), rot=180)
+    letters("LIVE", 0.36, glow(PINK, 5), at=(0, -0.03, 0))
     lamp((0, -0.5, 0), PINK, 30, 0.3)
 for x in spread(13, -3.4, 3.4):
     with frame(at=(x, -D + 0.06, H)):
@@ -180,7 +180,7 @@ at_rig = camera(dolly.point(0.05, 0.1, 1.0), 2.4, turn=-25 + 150, tilt=14, lens=
 at_screen = head_on(dolly.display, 0.25)
 at_case = camera(case.point(0, 0, 0.05), 0.9, turn=12, tilt=40)
 at_box = camera(cambox, 0.72, tilt=30)
-at_stage = camera(platform.top.point(0.1, -1.7, 0.6), 6.8, tilt=18, lens=34, clear=3)
+at_stage = camera(platform.top.point(0.35, -1.7, 0.6), 7.2, tilt=18, lens=34, clear=3)
 at_mic = camera(mic.clamp.point(0, 0.02, 0.0), 1.1, turn=95, tilt=8, lens=40)
 at_speaker = camera(right_speaker.point(0, -0.2, 0.35), 1.3, tilt=16)
 at_drum = camera(kit.kick.point(0.05, 0, 0.4), 1.6, tilt=12, lens=38)

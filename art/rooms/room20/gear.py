@@ -77,7 +77,8 @@ def stage():
     with part("hatch", at=(hx, hy + side / 2, h), opens=swing(x=-100)):
         with frame(at=(0, -side / 2, 0)):
             for x in spread(6, -side / 2 + 0.075, side / 2 - 0.075):
-                box((0.148, side - 0.01, 0.045), BOARDS, 0.004, at=(x, 0, -0.046))
+                box((0.148, side - 0.01, 0.045), wood("#6a4630", 0.4, 0.1, 0.3), 0.004, at=(x, 0, -0.046))
+            decal(side - 0.01, _hazard_frame(), at=(0, 0, 0.0), rot=FLAT)
             for y in -side / 2 + 0.08, side / 2 - 0.08:
                 box((side - 0.02, 0.08, 0.02), wood("#2a1d17"), at=(0, y, -0.066))
             ring(0.04, 0.007, brass(), at=(0, -side / 2 + 0.09, 0.004))
@@ -89,6 +90,15 @@ def stage():
             with frame(at=(x, y, h)):
                 cyl(0.016, 0.028, steel(), at=(0, 0, 0), r=0.004)
                 cyl(0.024, 0.008, steel(), at=(0, 0, 0.028), r=0.003)
+
+
+def _hazard_frame():
+    """Yellow and black tape round the hatch's edge."""
+    c = Canvas(100, 100, "#1a1a1a")
+    for i in range(-100, 200, 8):
+        c.polygon([(i, 0), (i + 4, 0), (i + 104, 100), (i + 100, 100)], "#f2c21a")
+    c.erase(6, 6, 88, 88)
+    return c
 
 
 def _stencil(words):
@@ -130,10 +140,10 @@ def mic_stand(height=1.55):
     rod((0, 0, height - 0.2), (0, 0.2, height - 0.3), 0.008, chrome())
     ball(0.03, iron(), at=(0, 0.2, height - 0.3))
     with part("mic", at=(0, -0.4, height), rot=(-60, 0, 0)):
-        cyl(0.016, 0.13, matte("#1a1a1e"), top=0.02, at=(0, 0, -0.06))
-        cyl(0.027, 0.02, chrome(), at=(0, 0, 0.065))
-        ball(0.03, metal("#9aa0a8", 0.55), at=(0, 0, 0.1))
-        cyl(0.018, 0.02, iron(), at=(0, 0, -0.075))
+        cyl(0.022, 0.16, matte("#1a1a1e"), top=0.028, at=(0, 0, -0.08))
+        cyl(0.036, 0.025, chrome(), at=(0, 0, 0.075))
+        ball(0.042, metal("#c9ced4", 0.45), at=(0, 0, 0.12))
+        cyl(0.024, 0.02, iron(), at=(0, 0, -0.095))
     tube([(0, -0.38, height - 0.03), (0.02, -0.2, height - 0.15), (0.015, 0, 0.8), (0.08, 0.05, 0.1),
           (0.3, 0.2, 0.005), (0.7, 0.4, 0.005)], 0.007, RUBBER)
 
