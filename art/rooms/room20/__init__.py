@@ -146,9 +146,9 @@ with mic.clamp:
 with kit.kick.socket:
     fitted = gear.crank(at=(0.03, 0, -0.03), rot=(0, 90, 0), hidden=True)
 with kit.kick.inside:
-    hammer2 = hammer_handle(at=(0.0, 0.02, 0.035), rot=(0, 90, 15))
+    hammer2 = hammer_handle(at=(-0.13, -0.02, 0.085), rot=(0, 90, 12), scale=1.1)
 with right_speaker.inside:
-    board = note(drawings.channel_card(*zip(*CARD_ORDER)), 0.24, 0.3, at=(0.05, 0.02, 0.003),
+    board = note(drawings.channel_card(*zip(*CARD_ORDER)), 0.3, 0.3, at=(0.02, -0.02, 0.012),
                  rot=(-90, 0, 8))
 with cambox.inside:
     box((0.3, 0.16, 0.09), fabric("#2a3a6a"), 0.02, at=(0, 0, 0))
@@ -182,7 +182,7 @@ at_case = camera(case.point(0, 0, 0.05), 0.9, turn=12, tilt=40)
 at_box = camera(cambox, 0.72, tilt=30)
 at_stage = camera(platform.top.point(0.35, -1.7, 0.6), 7.2, tilt=18, lens=34, clear=3)
 at_mic = camera(mic.clamp.point(0, 0.02, 0.0), 1.1, turn=95, tilt=8, lens=40)
-at_speaker = camera(right_speaker.point(0, -0.2, 0.35), 1.3, tilt=16)
+at_speaker = camera(right_speaker.point(0.12, -0.2, 0.35), 1.2, turn=-8, tilt=18)
 at_drum = camera(kit.kick.point(0.05, 0, 0.4), 1.6, tilt=12, lens=38)
 at_hatch = camera(platform.well.point(0, 0.03, -0.25), 1.6, tilt=62, lens=38)
 at_skirt = camera(platform.access.point(0.45, 0, 0.3), 2.8, tilt=3, lens=36)
@@ -199,10 +199,11 @@ freed = platform.pins.gone
 drawer_open = hatch_open, desk.drawer.open
 with_crank = handle.gone, fitted.shown
 down_open = platform.access.open
+speaker_light = fill_light(right_speaker.point(0.1, -0.9, 0.5), 14)
 drum_light = fill_light(kit.kick.point(0, -1.2, 0.6), 25)
 # The beams' haze would fog the close views down among the boards.
 clear_air = [spot.beam.gone for spot in spots]
-well_light = fill_light(platform.well.point(0, -0.3, 0.6), 30), clear_air
+well_light = fill_light(platform.well.point(0, -0.3, 0.6), 22, "#e6ecff"), clear_air
 inside_lit = fill_light(platform.under.point(DX - 0.3, -1.4, 0.6), 6, "#8a98ff"), clear_air
 
 room.view(
@@ -238,9 +239,9 @@ room.view(
 room.view(668, at_mic, back="back4", gethandle1=handle)
 room.view(669, at_mic, handle.gone, loose.shown, back="back4", gethandle=loose)
 room.view(670, at_mic, handle.gone, back="back4")
-room.view(671, at_speaker, back="back4", openspeaker=right_speaker.door)
-room.view(672, at_speaker, speaker_open, back="back4", closespeaker=right_speaker.door, getboard=board)
-room.view(673, at_speaker, speaker_open, board.gone, back="back4", closespeaker=right_speaker.door)
+room.view(671, at_speaker, speaker_light, back="back4", openspeaker=right_speaker.door)
+room.view(672, at_speaker, speaker_light, speaker_open, back="back4", closespeaker=right_speaker.door, getboard=board)
+room.view(673, at_speaker, speaker_light, speaker_open, board.gone, back="back4", closespeaker=right_speaker.door)
 room.view(674, at_drum, drum_light, back="back4", usehandle=kit.kick.socket)
 room.view(675, at_drum, drum_light, with_crank, back="back4", opendrum=kit.kick.front)
 room.view(

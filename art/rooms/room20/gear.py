@@ -185,10 +185,11 @@ def bass_drum(name, radius=0.3, depth=0.42):
 
 
 @prop
-def drum(radius, depth, stand=0.6, colour="#b0142a"):
-    """A tom or a snare on a stand, head up."""
-    rod((0, 0, 0), (0, 0, stand - depth), 0.01, chrome())
-    for angle in around(3):
+def drum(radius, depth, stand=0.6, colour="#b0142a", mount=0):
+    """A tom or a snare on a stand, head up; with a `mount` it sits on a post that high instead,
+    such as the one on top of the bass drum."""
+    rod((0, 0, mount), (0, 0, stand - depth), 0.01, chrome())
+    for angle in around(3) if not mount else ():
         x, y = polar(0.22, angle)
         rod((0, 0, 0.22), (x, y, 0), 0.007, chrome())
     with frame(at=(0, 0, stand - depth)):
@@ -217,8 +218,12 @@ def drum_kit(name):
     """Parts `kick` (the bass drum), seen from -y."""
     bass_drum(name, name="kick")
     drum(0.15, 0.14, 0.62, at=(-0.45, -0.15, 0))
-    drum(0.13, 0.18, 0.78, at=(-0.12, 0.16, 0))
-    drum(0.14, 0.2, 0.8, at=(0.18, 0.18, 0))
+    with frame(at=(0, 0.02, 0.62)):
+        box((0.08, 0.06, 0.05), chrome(), 0.01, at=(0, 0, -0.02))
+        rod((0, 0, 0), (0, 0, 0.08), 0.012, chrome())
+        rod((-0.16, 0, 0.08), (0.16, 0, 0.08), 0.01, chrome())
+    drum(0.13, 0.18, 0.82, at=(-0.16, 0.06, 0), mount=0.7)
+    drum(0.14, 0.2, 0.84, at=(0.16, 0.08, 0), mount=0.7)
     drum(0.2, 0.36, 0.6, at=(0.82, -0.05, 0))
     cymbal(0.2, 1.25, 14, at=(-0.75, 0.15, 0))
     cymbal(0.25, 1.4, 10, at=(0.7, 0.35, 0))
@@ -384,7 +389,7 @@ def mixer(start=(0, 0, 0), colours=(GREEN, PINK, VIOLET)):
         for x in spread(3, -0.24, -0.12):
             box((0.006, 0.2, 0.003), matte("#0a0a0c"), at=(x, -0.08, 0.004))
             box((0.03, 0.014, 0.02), paint("#9aa0a8"), 0.003, at=(x, -0.12, 0.004))
-    box((w, d, 0.08), body, 0.01, at=(0, 0, 0.12))
+    box((w, d, 0.05), body, 0.01, at=(0, 0, 0.09))
     with part("drawer", at=(0, -d / 2, 0.01), opens=slide(y=-0.16)):
         tray((w - 0.06, d - 0.06, 0.1), paint("#1f2126", 0.6), 0.012, at=(0, d / 2 - 0.01, 0))
         box((w - 0.04, 0.016, 0.11), body, 0.005, at=(0, -0.01, 0))
