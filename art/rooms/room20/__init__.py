@@ -109,7 +109,7 @@ for _ in range(160):
 
 # On the floor before the stage: the camera, its case, road cases and cables.
 shown_digits = [DIGITS[WHEEL_COLOURS.index(colour)] for colour in BEAMS]
-dolly = gear.camera_dolly(drawings.monitor_screen(shown_digits, BEAMS), at=(-1.05, -5.5, 0), rot=-25)
+dolly = gear.camera_dolly(drawings.monitor_screen(shown_digits, BEAMS), at=(-1.05, -5.5, 0), rot=160)
 with dolly.deck:
     cambox = gear.camera_box("111", WHEEL_COLOURS, at=(0.22, 0.02, 0), rot=180)
 crate = gear.road_case((0.8, 0.55, 0.62), label="CAM 2", at=(-2.1, -4.75, 0), rot=20)
@@ -176,12 +176,12 @@ def fill_light(at, watts, colour="#ffe6c4"):
 
 room = Room(20, level=18, backdrop="#2a1f3f")
 hall = viewpoint((0.2, -8.3, 1.7), (0.2, 0, 1.95), lens=22)
-at_rig = camera(dolly.point(0.05, 0.1, 1.0), 2.4, turn=-25 + 150, tilt=14, lens=38)
+at_rig = camera(dolly.point(0.05, 0.0, 0.95), 2.4, turn=-12, tilt=12, lens=38)
 at_screen = head_on(dolly.display, 0.25)
 at_case = camera(case.point(0, 0, 0.05), 0.9, turn=12, tilt=40)
 at_box = camera(cambox, 0.72, tilt=30)
 at_stage = camera(platform.top.point(0.35, -1.7, 0.6), 7.2, tilt=18, lens=34, clear=3)
-at_mic = camera(mic.clamp.point(0, 0.02, 0.0), 1.1, turn=95, tilt=8, lens=40)
+at_mic = camera(mic.clamp.point(0, 0.05, -0.05), 1.1, turn=55, tilt=8, lens=40)
 at_speaker = camera(right_speaker.point(0.12, -0.2, 0.35), 1.2, turn=-8, tilt=18)
 at_drum = camera(kit.kick.point(0.05, 0, 0.4), 1.6, tilt=12, lens=38)
 at_hatch = camera(platform.well.point(0, 0.03, -0.25), 1.6, tilt=62, lens=38)

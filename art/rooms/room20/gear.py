@@ -377,14 +377,14 @@ def mixer(start=(0, 0, 0), colours=(GREEN, PINK, VIOLET)):
     box((w, d, 0.14), body, 0.01)
     with part("panel", at=(0, 0, 0.2), rot=(12, 0, 0)):
         box((w, d, 0.04), body, 0.01, at=(0, 0, -0.04))
-        box((w - 0.03, d - 0.03, 0.004), paint("#3d4049", 0.4), at=(0, 0, 0))
+        box((w - 0.03, d - 0.03, 0.004), matte("#2a2c33"), at=(0, 0, 0))
         dice = Random(1)
         for x in spread(8, -w / 2 + 0.04, w / 2 - 0.04):
             for y in spread(4, 0.07, 0.22):
                 cyl(0.011, 0.014, paint("#15161a", 0.4), r=0.003, at=(x, y, 0.004))
                 box((0.002, 0.006, 0.002), paint(CREAM), 0, at=(x, y - 0.005, 0.018))
             ball(0.004, glow(dice.choice([GREEN, AMBER, "#ff3030"]), 3), at=(x, -0.22, 0.005))
-        style = STEEL._replace(plate=paint("#23252b"))
+        style = STEEL._replace(plate=matte("#1c1d22"))
         sliders(start, 4, 0.04, style, list(colours), name="faders", at=(0.1, -0.04, 0.004), rot=FLAT)
         for x in spread(3, -0.24, -0.12):
             box((0.006, 0.2, 0.003), matte("#0a0a0c"), at=(x, -0.08, 0.004))
