@@ -137,7 +137,7 @@ with platform.under:
 # The items
 
 with dolly.rail:
-    key1 = old_key(brass(), "ring", at=(-0.42, -0.0, 0.03), rot=(-90, 0, 80), scale=1.6)
+    key1 = old_key(brass(), "ring", RED, at=(-0.4, 0.0, 0.03), rot=(-90, 0, -100), scale=1.6)
 with case.inside:
     hammer1 = hammer_head(at=(0.0, 0.0, 0.035), rot=(-90, 0, 10), scale=1.3)
 with mic.clamp:
@@ -176,7 +176,7 @@ def fill_light(at, watts, colour="#ffe6c4"):
 
 room = Room(20, level=18, backdrop="#2a1f3f")
 hall = viewpoint((0.2, -8.3, 1.7), (0.2, 0, 1.95), lens=22)
-at_rig = camera(dolly.point(0.05, 0.0, 0.95), 2.4, turn=-12, tilt=12, lens=38)
+at_rig = camera(dolly.point(0.05, 0.0, 0.95), 2.3, turn=-12, tilt=24, lens=38)
 at_screen = head_on(dolly.display, 0.25)
 at_case = camera(case.point(0, 0, 0.05), 0.9, turn=12, tilt=40)
 at_box = camera(cambox, 0.72, tilt=30)
