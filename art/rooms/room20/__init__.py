@@ -73,7 +73,9 @@ with platform.top:
     gear.guitar("#e8322a", at=(2.1, -0.7, 0), rot=-20)
     decal(0.3, drawings.setlist(), at=(-0.25, -2.95, 0.003), rot=FLAT)
     gear.bottle_water(at=(-0.9, -2.9, 0))
-    gear.cable_run([(-0.6, -2.6, 0.006), (-0.9, -2.0, 0.006), (-1.5, -1.0, 0.006), (-1.7, -0.7, 0.006)])
+    gear.cable_run(
+        [(-0.6, -2.6, 0.006), (-0.9, -2.0, 0.006), (-1.5, -1.0, 0.006), (-1.7, -0.7, 0.006)]
+    )
     gear.cable_run([(3.0, -2.6, 0.006), (2.9, -1.6, 0.006), (2.2, -1.2, 0.006), (1.0, -1.0, 0.006)])
 for x, title, colour, seed in (-6.4, "ECHO", "#8a2a9a", 1), (6.4, "NEON", "#1f6ad8", 2):
     with frame(at=(x, -3.5, 1.9), rot=-90 if x > 0 else 90):
@@ -99,8 +101,13 @@ with frame(at=(0.6, -5.6, 5.2)):
             x, y = polar(0.282, turn)
             dz = 0.28 * math.sin(math.radians(rise))
             spread_ = math.cos(math.radians(rise))
-            box((0.035, 0.004, 0.035), chrome(), 0, at=(x * spread_, y * spread_, -0.28 + dz - 0.017),
-                rot=(rise, 0, turn + 90))
+            box(
+                (0.035, 0.004, 0.035),
+                chrome(),
+                0,
+                at=(x * spread_, y * spread_, -0.28 + dz - 0.017),
+                rot=(rise, 0, turn + 90),
+            )
 dice = Random(7)
 for _ in range(160):
     x, y = dice.uniform(-4.5, 4.5), dice.uniform(-8.0, -3.6)
@@ -109,7 +116,9 @@ for _ in range(160):
 
 # On the floor before the stage: the camera, its case, road cases and cables.
 shown_digits = [DIGITS[WHEEL_COLOURS.index(colour)] for colour in BEAMS]
-dolly = gear.camera_dolly(drawings.monitor_screen(shown_digits, BEAMS), at=(-1.05, -5.5, 0), rot=160)
+dolly = gear.camera_dolly(
+    drawings.monitor_screen(shown_digits, BEAMS), at=(-1.05, -5.5, 0), rot=160
+)
 with dolly.deck:
     cambox = gear.camera_box("111", WHEEL_COLOURS, at=(0.22, 0.02, 0), rot=180)
 crate = gear.road_case((0.8, 0.55, 0.62), label="CAM 2", at=(-2.1, -4.75, 0), rot=20)
@@ -122,10 +131,21 @@ gear.cable_run([(4.3, -3.6, 0.01), (3.6, -3.7, 0.01), (2.0, -3.6, 0.01)], "#2020
 
 # Below the stage, in the dark.
 with platform.under:
-    cases = (DX - 0.8, -1.7, 0.6, "CABLES"), (DX + 0.55, -0.9, 0.5, None), (DX - 0.1, -0.7, 0.45, "SPARES")
+    cases = (
+        (DX - 0.8, -1.7, 0.6, "CABLES"),
+        (DX + 0.55, -0.9, 0.5, None),
+        (DX - 0.1, -0.7, 0.45, "SPARES"),
+    )
     for x, y, height, label in cases:
         gear.road_case((0.75, 0.55, height), "#2c2d33", label, at=(x, y, 0.02), rot=8)
-    gear.cable_run([(DX - 0.2, -2.9, 0.03), (DX + 0.2, -2.3, 0.03), (DX - 0.3, -1.9, 0.03), (DX + 0.6, -1.3, 0.03)])
+    gear.cable_run(
+        [
+            (DX - 0.2, -2.9, 0.03),
+            (DX + 0.2, -2.3, 0.03),
+            (DX - 0.3, -1.9, 0.03),
+            (DX + 0.6, -1.3, 0.03),
+        ]
+    )
     with part("lit", hidden=True) as lit:
         placed_lamp = torch(at=(DX + 0.45, -2.95, 0.06), rot=(-90, 0, 145), scale=2.0)
         placed_lamp.light.hidden = False
@@ -148,14 +168,20 @@ with kit.kick.socket:
 with kit.kick.inside:
     hammer2 = hammer_handle(at=(-0.13, -0.02, 0.085), rot=(0, 90, 12), scale=1.1)
 with right_speaker.inside:
-    board = note(drawings.channel_card(*zip(*CARD_ORDER)), 0.3, 0.3, at=(0.02, -0.02, 0.012),
-                 rot=(-90, 0, 8))
+    board = note(
+        drawings.channel_card(*zip(*CARD_ORDER)), 0.3, 0.3, at=(0.02, -0.02, 0.012), rot=(-90, 0, 8)
+    )
 with cambox.inside:
     box((0.3, 0.16, 0.09), fabric("#2a3a6a"), 0.02, at=(0, 0, 0))
     lamp_item = torch(at=(-0.14, 0.0, 0.13), rot=(0, 90, 5), scale=1.4)
 with platform.under:
-    hint = note(drawings.running_order(SHEET_ORDER, [HEIGHTS_BY_INSTRUMENT[n] for n in SHEET_ORDER]),
-                0.26, 0.4, at=(DX + 0.15, -2.45, 0.025), rot=(-90, 0, -18))
+    hint = note(
+        drawings.running_order(SHEET_ORDER, [HEIGHTS_BY_INSTRUMENT[n] for n in SHEET_ORDER]),
+        0.26,
+        0.4,
+        at=(DX + 0.15, -2.45, 0.025),
+        rot=(-90, 0, -18),
+    )
 desk = None
 with platform.well:
     desk = gear.mixer((0, 0, 0), FADER_COLOURS, at=(0, 0.16, -0.605))
@@ -240,8 +266,24 @@ room.view(668, at_mic, back="back4", gethandle1=handle)
 room.view(669, at_mic, handle.gone, loose.shown, back="back4", gethandle=loose)
 room.view(670, at_mic, handle.gone, back="back4")
 room.view(671, at_speaker, speaker_light, back="back4", openspeaker=right_speaker.door)
-room.view(672, at_speaker, speaker_light, speaker_open, back="back4", closespeaker=right_speaker.door, getboard=board)
-room.view(673, at_speaker, speaker_light, speaker_open, board.gone, back="back4", closespeaker=right_speaker.door)
+room.view(
+    672,
+    at_speaker,
+    speaker_light,
+    speaker_open,
+    back="back4",
+    closespeaker=right_speaker.door,
+    getboard=board,
+)
+room.view(
+    673,
+    at_speaker,
+    speaker_light,
+    speaker_open,
+    board.gone,
+    back="back4",
+    closespeaker=right_speaker.door,
+)
 room.view(674, at_drum, drum_light, back="back4", usehandle=kit.kick.socket)
 room.view(675, at_drum, drum_light, with_crank, back="back4", opendrum=kit.kick.front)
 room.view(
@@ -254,10 +296,27 @@ room.view(
     closedrum=kit.kick.front,
     gethammer2=hammer2,
 )
-room.view(677, at_drum, drum_light, with_crank, kick_open, hammer2.gone, back="back4", closedrum=kit.kick.front)
+room.view(
+    677,
+    at_drum,
+    drum_light,
+    with_crank,
+    kick_open,
+    hammer2.gone,
+    back="back4",
+    closedrum=kit.kick.front,
+)
 room.view(678, at_hatch, well_light, back="back4", usehammer3=(platform.hatch, platform.pins))
 room.view(679, at_hatch, well_light, freed, back="back4", openfloor=platform.hatch)
-room.view(680, at_hatch, well_light, hatch_open, back="back4", closefloor=platform.hatch, openmixer=desk.drawer)
+room.view(
+    680,
+    at_hatch,
+    well_light,
+    hatch_open,
+    back="back4",
+    closefloor=platform.hatch,
+    openmixer=desk.drawer,
+)
 room.view(
     681,
     at_hatch,
@@ -277,7 +336,9 @@ room.view(
     closefloor=platform.hatch,
     closemixer=desk.drawer,
 )
-room.view(683, facing(desk.faders, 0.8), well_light, hatch_open, back="back5", **desk.faders.objects)
+room.view(
+    683, facing(desk.faders, 0.8), well_light, hatch_open, back="back5", **desk.faders.objects
+)
 room.view(684, at_skirt, down1=platform.access)
 room.view(685, under, down_open, inside_lit, hint.gone, down2=platform.access, uselamp=dark)
 room.view(686, under, down_open, inside_lit, lit.shown, down2=platform.access, gethint=hint)

@@ -1,6 +1,5 @@
 """What is printed or shown in the hall: the clues, the signs and the backdrop."""
 
-import math
 from random import Random
 
 from kit import *
@@ -67,7 +66,7 @@ def running_order(order, heights):
         c.line([(6, y), (94, y)], "#c9d8ec", 0.5)
     c.text("Sound check", 50, 14, 9, INK, "hand")
     c.line([(12, 22), (88, 22)], INK, 0.9)
-    for i, (name, x) in enumerate(zip(order, (22, 50, 78))):
+    for name, x in zip(order, (22, 50, 78)):
         PICTOGRAMS[name](c, x, 40, 16, INK)
     draw_sliders(c, 50, 84, 28, heights, stops=4, ink=INK, colours=["#ffffff"] * 3)
     for _ in range(5):

@@ -77,7 +77,12 @@ def stage():
     with part("hatch", at=(hx, hy + side / 2, h), opens=swing(x=-100)):
         with frame(at=(0, -side / 2, 0)):
             for x in spread(6, -side / 2 + 0.075, side / 2 - 0.075):
-                box((0.148, side - 0.01, 0.045), wood("#6a4630", 0.4, 0.1, 0.3), 0.004, at=(x, 0, -0.046))
+                box(
+                    (0.148, side - 0.01, 0.045),
+                    wood("#6a4630", 0.4, 0.1, 0.3),
+                    0.004,
+                    at=(x, 0, -0.046),
+                )
             decal(side - 0.01, _hazard_frame(), at=(0, 0, 0.0), rot=FLAT)
             for y in -side / 2 + 0.08, side / 2 - 0.08:
                 box((side - 0.02, 0.08, 0.02), wood("#2a1d17"), at=(0, y, -0.066))
@@ -86,7 +91,11 @@ def stage():
         rod((-side / 2 + 0.05, 0.0, 0.006), (side / 2 - 0.05, 0.0, 0.006), 0.008, steel())
     # Pins that stand proud of the hatch's edges: they must be knocked down before it lifts.
     with part("pins"):
-        for x, y in [(hx + s * (side / 2 - 0.03), hy + t * (side / 2 - 0.1)) for s in (-1, 1) for t in (-1, 1)]:
+        for x, y in [
+            (hx + s * (side / 2 - 0.03), hy + t * (side / 2 - 0.1))
+            for s in (-1, 1)
+            for t in (-1, 1)
+        ]:
             with frame(at=(x, y, h)):
                 cyl(0.016, 0.028, steel(), at=(0, 0, 0), r=0.004)
                 cyl(0.024, 0.008, steel(), at=(0, 0, 0.028), r=0.003)
@@ -144,8 +153,18 @@ def mic_stand(height=1.55):
         cyl(0.036, 0.025, chrome(), at=(0, 0, 0.075))
         ball(0.042, metal("#c9ced4", 0.45), at=(0, 0, 0.12))
         cyl(0.024, 0.02, iron(), at=(0, 0, -0.095))
-    tube([(0, -0.38, height - 0.03), (0.02, -0.2, height - 0.15), (0.015, 0, 0.8), (0.08, 0.05, 0.1),
-          (0.3, 0.2, 0.005), (0.7, 0.4, 0.005)], 0.007, RUBBER)
+    tube(
+        [
+            (0, -0.38, height - 0.03),
+            (0.02, -0.2, height - 0.15),
+            (0.015, 0, 0.8),
+            (0.08, 0.05, 0.1),
+            (0.3, 0.2, 0.005),
+            (0.7, 0.4, 0.005),
+        ],
+        0.007,
+        RUBBER,
+    )
 
 
 def _lugs(radius, length, count, material):
@@ -161,8 +180,12 @@ def bass_drum(name, radius=0.3, depth=0.42):
     shell = gloss("#b0142a")
     with frame(at=(0, 0, radius + 0.02)):
         lathe([(radius, -depth / 2), (radius, depth / 2)], shell, at=(0, 0, 0), rot=(90, 0, 0))
-        lathe([(radius - 0.004, -depth / 2), (radius - 0.004, depth / 2)], matte("#2a1a1e"),
-              at=(0, 0, 0), rot=(-90, 0, 0))
+        lathe(
+            [(radius - 0.004, -depth / 2), (radius - 0.004, depth / 2)],
+            matte("#2a1a1e"),
+            at=(0, 0, 0),
+            rot=(-90, 0, 0),
+        )
         ring(radius + 0.004, 0.01, chrome(), at=(0, depth / 2, 0), rot=FORWARD)
         cyl(radius, 0.004, matte("#d9cfb8"), at=(0, depth / 2 - 0.004, 0), rot=FORWARD)
         for angle in around(8):
@@ -179,8 +202,12 @@ def bass_drum(name, radius=0.3, depth=0.42):
                 decal(radius * 2 - 0.02, drawings.drum_head(name), at=(0, -0.017, 0))
             hinge(0.08, chrome(), at=(0, -0.01, 0))
     for s in -1, 1:
-        rod((s * radius * 0.8, -depth / 2 + 0.05, 0.12), (s * (radius + 0.12), -depth / 2 - 0.05, 0), 0.008,
-            chrome())
+        rod(
+            (s * radius * 0.8, -depth / 2 + 0.05, 0.12),
+            (s * (radius + 0.12), -depth / 2 - 0.05, 0),
+            0.008,
+            chrome(),
+        )
     box((0.08, 0.2, 0.03), iron(), at=(0, -depth / 2 - 0.16, 0))
 
 
@@ -252,8 +279,12 @@ def speaker(locked=True):
         box((w - 0.05, 0.01, h - 0.52), printed(drawings.grille()), 0.005, at=(0, -0.002, 0.02))
         for z, r in (0.3, 0.2), (0.72, 0.13):
             ring(r, 0.012, iron(), at=(0, -0.01, z), rot=FORWARD)
-            lathe([(r - 0.01, 0), (r * 0.4, 0.05), (0.04, 0.06)], matte("#141417"), at=(0, -0.005, z),
-                  rot=(-90, 0, 0))
+            lathe(
+                [(r - 0.01, 0), (r * 0.4, 0.05), (0.04, 0.06)],
+                matte("#141417"),
+                at=(0, -0.005, z),
+                rot=(-90, 0, 0),
+            )
             ball((0.04, 0.02, 0.04), gloss("#2a2a30"), at=(0, -0.05, z))
         box((0.3, 0.02, 0.09), iron(), 0.01, at=(0, -0.01, 0.9))
         decal(0.12, _badge(), at=(0, -0.02, 0.94))
@@ -385,7 +416,9 @@ def mixer(start=(0, 0, 0), colours=(GREEN, PINK, VIOLET)):
                 box((0.002, 0.006, 0.002), paint(CREAM), 0, at=(x, y - 0.005, 0.018))
             ball(0.004, glow(dice.choice([GREEN, AMBER, "#ff3030"]), 3), at=(x, -0.22, 0.005))
         style = STEEL._replace(plate=matte("#1c1d22"))
-        sliders(start, 4, 0.04, style, list(colours), name="faders", at=(0.1, -0.04, 0.004), rot=FLAT)
+        sliders(
+            start, 4, 0.04, style, list(colours), name="faders", at=(0.1, -0.04, 0.004), rot=FLAT
+        )
         for x in spread(3, -0.24, -0.12):
             box((0.006, 0.2, 0.003), matte("#0a0a0c"), at=(x, -0.08, 0.004))
             box((0.03, 0.014, 0.02), paint("#9aa0a8"), 0.003, at=(x, -0.12, 0.004))
@@ -424,11 +457,14 @@ def truss(length, height):
     """A box truss along x at `height`, hung from the ceiling."""
     for y, z in rectangle(0.3, 0.3):
         rod((-length / 2, y, height + z), (length / 2, y, height + z), 0.02, ALUMINIUM)
-    for i, x in enumerate(spread(int(length / 0.3) + 1, -length / 2, length / 2)):
-        s = 0.15 if i % 2 else -0.15
+    for x in spread(int(length / 0.3) + 1, -length / 2, length / 2):
         for y in -0.15, 0.15:
-            rod((x, y, height - 0.15), (x + 0.3, y, height + 0.15) if x < length / 2 else (x, y, height + 0.15),
-                0.007, ALUMINIUM)
+            rod(
+                (x, y, height - 0.15),
+                (x + 0.3, y, height + 0.15) if x < length / 2 else (x, y, height + 0.15),
+                0.007,
+                ALUMINIUM,
+            )
     for x in -length / 2 + 0.3, length / 2 - 0.3:
         rod((x, 0, height + 0.15), (x, 0, height + 3), 0.01, iron())
 
@@ -437,11 +473,20 @@ def truss(length, height):
 def guitar(colour="#1f8ad8"):
     """An electric guitar on a stand, 1.0 high."""
     with frame(at=(0, 0.05, 0.08), rot=(-12, 0, 0)):
-        half = [(0, 0), (0.16, 0.03), (0.18, 0.15), (0.12, 0.24), (0.14, 0.34), (0.07, 0.42),
-                (0, 0.38)]
+        half = [
+            (0, 0),
+            (0.16, 0.03),
+            (0.18, 0.15),
+            (0.12, 0.24),
+            (0.14, 0.34),
+            (0.07, 0.42),
+            (0, 0.38),
+        ]
         outline = rounded(mirrored(half), 0.03)
         slab(outline, 0.045, gloss(colour), r=0.01, at=(0, 0, 0))
-        slab(rounded(mirrored([(0.06, 0.14), (0.09, 0.36)]), 0.02), 0.05, gloss(CREAM), at=(0, 0, 0))
+        slab(
+            rounded(mirrored([(0.06, 0.14), (0.09, 0.36)]), 0.02), 0.05, gloss(CREAM), at=(0, 0, 0)
+        )
         box((0.05, 0.02, 0.55), wood("#c98a4a"), 0.008, at=(0, 0, 0.38))
         box((0.08, 0.025, 0.14), wood("#3a2418"), 0.01, at=(0, 0, 0.92))
         for z in 0.12, 0.2:

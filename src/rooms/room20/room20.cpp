@@ -98,6 +98,8 @@ class ConcertStage final : public RoomWith<State> {
 
 }  // namespace
 
-std::unique_ptr<Room> make_room20(const World& world) { return std::make_unique<ConcertStage>(world); }
+std::unique_ptr<Room> make_room20(const World& world) {
+  return std::make_unique<ConcertStage>(world);
+}
 
 }  // namespace latchkey
