@@ -284,7 +284,7 @@ room.view(
     back="back4",
     closespeaker=right_speaker.door,
 )
-room.view(674, at_drum, drum_light, back="back4", usehandle=kit.kick.socket)
+room.view(674, at_drum, drum_light, back="back4", usehandle=kit.kick)
 room.view(675, at_drum, drum_light, with_crank, back="back4", opendrum=kit.kick.front)
 room.view(
     676,
