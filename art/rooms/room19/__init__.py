@@ -25,6 +25,7 @@ from .machines import (
 from .palette import *
 from .things import (
     bench,
+    waste_bin,
     box_cutter,
     drink_cup,
     memory_card,
@@ -41,8 +42,8 @@ START_LETTERS = "DDDDD"
 KNOWS = {"car": [1], "sword": [2], "gun": [3], "plaque": [0, 4]}
 ORDER = "gun", "car", "sword", "basket"
 CODE = "937"
-SIZE = 9.6, 8.6, 3.4
-DOOR_X = 1.2
+SIZE = 8.6, 7.6, 3.3
+DOOR_X = 1.35
 
 
 def machine_screens(which, colour):
@@ -56,8 +57,8 @@ def machine_screens(which, colour):
 
 # The set
 
-sky("#5a4aa8", 0.42)
-sun("#c9b8ff", 0.6, turn=-25, tilt=50, softness=25)
+sky("#6a5ac8", 0.55)
+sun("#c9b8ff", 0.5, turn=-25, tilt=50, softness=25)
 way_out = door(
     "steel",
     paint("#2b2f5a", 0.35),
@@ -68,11 +69,7 @@ way_out = door(
     at=(DOOR_X, 0, 0),
 )
 outlook = window(
-    city("night", 3),
-    size=(1.5, 1.25),
-    panes=(3, 2),
-    trim=paint("#1b1e40", 0.4),
-    at=(-2.95, 0, 1.25),
+    city("night", 3), size=(1.4, 1.15), panes=(3, 2), trim=paint("#1b1e40", 0.4), at=(-2.7, 0, 1.35)
 )
 shell(
     SIZE,
@@ -81,40 +78,43 @@ shell(
     paint("#101230", 0.4),
     "paint",
     0.9,
-    dado_material=paint("#181a44", 0.5),
+    dado_material=paint("#1c1a50", 0.5),
+    paper=prints.wall_paper(),
+    repeat=1.1,
     cornice=False,
-    ceiling="#121433",
+    ceiling="#141238",
 )
-for x in spread(7, -4.3, 4.3):
-    for y in spread(6, -7.6, -0.7):
-        decal(1.45, prints.carpet(), at=(x, y, 0.001), rot=FLAT)
-# Neon along the walls and the ceiling's edge.
-neon_tube(
-    [(-4.79, -8.2, 3.2), (-4.79, -0.02, 3.2), (4.79, -0.02, 3.2), (4.79, -8.2, 3.2)], PINK, 0.015, 4
-)
-neon_tube(
-    [(-4.79, -8.2, 0.93), (-4.79, -0.02, 0.93), (4.79, -0.02, 0.93), (4.79, -8.2, 0.93)],
-    CYAN,
-    0.012,
-    4,
-)
-decal(2.6, prints.neon_text("Arcade", PINK, 34), glow=2.2, at=(-0.3, -0.01, 2.72))
+WIDE, DEEP, HIGH = SIZE
+TILE = 1.45
+for i in range(6):
+    for j in range(6):
+        decal(TILE, prints.carpet(), at=((i - 2.5) * TILE, -(j + 0.5) * TILE, 0.001), rot=FLAT)
+# Neon along the walls and round the ceiling.
+edge = WIDE / 2 - 0.01
+for z, colour, radius in (HIGH - 0.15, PINK, 0.015), (0.93, CYAN, 0.012):
+    neon_tube(
+        [(-edge, -7.6, z), (-edge, -0.02, z), (edge, -0.02, z), (edge, -7.6, z)], colour, radius, 4
+    )
+for y in spread(4, -5.8, -1.6):
+    neon_tube([(-3.6, y, HIGH - 0.02), (3.6, y, HIGH - 0.02)], VIOLET, 0.02, 3)
+decal(2.4, prints.neon_text("Arcade", PINK, 34), glow=2.2, at=(-0.5, -0.01, 2.62))
 box((0.5, 0.08, 0.2), BLACK, at=(DOOR_X, -0.04, 2.3))
 decal(0.44, prints.exit_sign(), glow=1.4, at=(DOOR_X, -0.083, 2.4))
-decal(0.8, prints.score_board(), glow=1.0, at=(4.79, -3.9, 1.7), rot=-90)
-for x, title, colour, seed in (3.1, "GALAXY", VIOLET, 1), (-4.2, "ROCKET", PINK, 2):
-    decal(0.7, prints.poster(title, colour, seed), glow=0.6, at=(x, -0.01, 1.6))
+decal(0.8, prints.score_board(), glow=1.0, at=(edge - 0.005, -3.0, 1.75), rot=-90)
+decal(0.7, prints.poster("GALAXY", VIOLET, 1), glow=0.6, at=(3.45, -0.01, 1.75))
+decal(0.7, prints.poster("ROCKET", PINK, 2), glow=0.6, at=(-edge + 0.005, -5.2, 1.6), rot=90)
+decal(0.8, prints.prize_board(), glow=1.0, at=(-edge + 0.005, -3.9, 1.9), rot=90)
 
-lamp((-2.6, -3.6, 3.0), PINK, 150, 0.3)
-lamp((3.4, -3.0, 3.0), CYAN, 160, 0.3)
-lamp((0.2, -2.5, 3.1), "#ffe0c0", 220, 0.4)
-lamp((0.2, -6.0, 3.0), "#b9a8ff", 200, 0.4)
+lamp((-2.4, -3.2, 3.0), PINK, 120, 0.3)
+lamp((2.6, -3.0, 3.0), CYAN, 120, 0.3)
+lamp((0.2, -2.2, 3.1), "#ffe0c0", 260, 0.4)
+lamp((0.0, -5.4, 2.9), "#c8b8ff", 220, 0.4)
 
-basket = hoop_machine(at=(-3.35, -2.3, 0), rot=34)
-car = racer(machine_screens("car", RED), "far", at=(-1.85, -1.45, 0), rot=14)
-stand = sword_stand(WORD, KNOWS["plaque"], at=(-0.85, -0.6, 0))
+basket = hoop_machine(at=(-2.8, -2.35, 0), rot=32)
+car = racer(machine_screens("car", RED), "far", at=(-1.55, -1.3, 0), rot=10)
+stand = sword_stand(WORD, KNOWS["plaque"], at=(-0.5, -0.6, 0))
 swords = arcade_cabinet(
-    "BLADE", "#2a1640", AMBER, machine_screens("sword", AMBER), "far", "sword", at=(0.15, -0.48, 0)
+    "BLADE", "#2a1640", AMBER, machine_screens("sword", AMBER), "far", "sword", at=(0.38, -0.48, 0)
 )
 slot = slot_machine(
     {
@@ -128,19 +128,21 @@ slot = slot_machine(
     at=(2.45, -0.5, 0),
     rot=-6,
 )
-guns = shooting_gallery(machine_screens("gun", LIME), "far", at=(3.6, -1.9, 0), rot=-40)
+guns = shooting_gallery(machine_screens("gun", LIME), "far", at=(3.3, -1.9, 0), rot=-40)
 
-# Someone's evening: a bench with a jacket and a bear, cups and tickets.
-seat = bench(at=(4.4, -5.2, 0), rot=-90)
-plush("#ff8ad0", at=(4.45, -5.5, 0.48), rot=-70)
-drink_cup(PINK, at=(4.4, -4.8, 0.48))
-drink_cup(CYAN, at=(-0.45, -0.93, 0.36))
-ticket_strip(0.6, at=(0.6, -2.6, 0), rot=30)
-ticket_strip(0.4, 3, at=(-2.2, -3.6, 0), rot=-50)
+# Someone's evening: a bench with a bear and a cup, more cups and tickets, a bin.
+bench(at=(1.9, -3.9, 0), rot=-12)
+plush("#ff8ad0", at=(1.55, -3.95, 0.48), rot=-20)
+plush("#7ad0ff", at=(2.05, -3.85, 0.48), rot=-5, scale=0.8)
+drink_cup(PINK, at=(2.4, -4.0, 0.48))
+drink_cup(CYAN, at=(-0.85, -0.7, 0.59))
+ticket_strip(0.6, at=(0.9, -2.6, 0), rot=30)
+ticket_strip(0.4, 3, at=(-1.9, -3.6, 0), rot=-50)
+waste_bin(at=(-3.7, -4.2, 0))
 
 # The finds.
 with basket.tray:
-    ball = basketball(at=(0.02, 0.02, BALL_RADIUS), rot=(20, 10, 0), hidden=True)
+    ball = basketball(taped=True, at=(0.02, 0.02, BALL_RADIUS), rot=(0, 0, 15), hidden=True)
 with basket.hoop:
     thrown = basketball(at=(0, 0, 0.12), rot=(0, 0, 40), hidden=True)
 with car.well:
@@ -148,7 +150,7 @@ with car.well:
 with stand.bucket:
     cutter = box_cutter(at=(0.0, -0.02, 0.03), rot=(0, 0, -30), scale=1.6, hidden=True)
 with guns.drawer:
-    stick = pointer(at=(-0.12, 0, 0), rot=8, hidden=True)
+    stick = pointer(at=(-0.16, 0, 0.005), rot=8, scale=1.5, hidden=True)
 with slot.pocket:
     card = memory_card(at=(0.17, 0.03, 0.006), rot=15, scale=1.4, hidden=True)
     reach = pointer(True, at=(-0.5, -0.01, 0.012), rot=(0, 0, 4), scale=1.0, hidden=True)
@@ -183,7 +185,7 @@ with part("studio", at=(30, 30, 0)):
 
 def held_phone(camera, name, right=0.6, up=-0.35):
     """The phone held up before a camera, low at the right of its picture."""
-    distance = 0.42
+    distance = 0.36
     unit = distance * 36 / camera.lens / 2
     place = camera.matrix @ Matrix.Translation((right * unit, up * unit * 0.625 - 0.07, -distance))
     held = Part(
@@ -208,17 +210,17 @@ def phone_clip(camera, name):
 # The views
 
 room = Room(19, level=17, backdrop="#2a2050")
-hall = viewpoint((0, -6.8, 1.65), (0, 0, 1.3), lens=22)
-at_basket = camera(basket.point(0, 0.55, 1.0), 2.6, turn=34, tilt=18, lens=34)
-at_tray = camera(basket.chute.point(0.02, 0, -0.1), 0.8, turn=34, tilt=58, lens=38)
-at_car = camera(car.point(0, -0.1, 0.85), 3.0, turn=14 + 32, tilt=16, lens=34)
-at_seat = camera(car.well.point(0, 0.05, 0.15), 1.2, turn=14 - 80, tilt=50, lens=36)
-at_car_screen = camera(car.machine.cabinet.screen.point(), 0.95, turn=14, tilt=8, lens=40)
-at_stand = camera(stand.point(0.2, 0, 0.9), 3.0, turn=8, tilt=12, lens=34)
+hall = viewpoint((0, -6.3, 1.6), (0, 0, 1.25), lens=20)
+at_basket = camera(basket.point(0, 0.7, 1.15), 3.7, turn=32, tilt=10, lens=34)
+at_tray = camera(basket.chute.point(0.02, 0, -0.1), 0.8, turn=32, tilt=58, lens=38)
+at_car = camera(car.point(0, -0.1, 0.85), 3.0, turn=10 + 32, tilt=16, lens=34)
+at_seat = camera(car.well.point(0, 0.05, 0.15), 1.2, turn=10 - 80, tilt=50, lens=36)
+at_car_screen = camera(car.machine.cabinet.screen.point(), 0.95, turn=10, tilt=8, lens=40)
+at_stand = camera(stand.point(0.3, 0, 0.8), 3.2, turn=8, tilt=13, lens=34)
 at_plaque = camera(stand.plaque.point(), 0.75, tilt=6, lens=40)
 at_bucket = camera(stand.bucket.point(0, -0.02, 0.05), 0.5, turn=-10, tilt=74, lens=38)
 at_sword_screen = camera(swords.screen.point(), 0.95, tilt=8, lens=40)
-at_guns = camera(guns.point(0, -0.4, 1.0), 2.7, turn=-40 + 8, tilt=12, lens=34)
+at_guns = camera(guns.point(0, -0.45, 0.98), 3.2, turn=-40 + 4, tilt=10, lens=34)
 at_drawer = camera(guns.drawer.point(0, -0.3, 0.25), 1.5, turn=-40 + 10, tilt=38, lens=34)
 at_gun_screen = camera(guns.machine.cabinet.screen.point(), 0.95, turn=-40, tilt=8, lens=40)
 at_slot = camera(slot.point(0.05, 0, 0.95), 2.7, turn=-6 - 30, tilt=8, lens=34)
@@ -339,7 +341,7 @@ panel = clip(
     ),
     state(slot.screen.unlocked.shown, backs=on_screen(*prints.BACK)),
 )
-room.view(643, at_panel, door_open, slot.screen.standby.gone, back="back7", slotmc=panel)
+room.view(643, at_panel, slot.screen.standby.gone, back="back7", slotmc=panel)
 room.answer("word", WORD)
 
 in_cupboard = door_open, mobile.gone

@@ -47,6 +47,14 @@ def arcade_cabinet(name, colour, neon, screens, shown, icon):
     """Parts `screen` (its pictures named as in `screens`), `deck`."""
     width, depth, height = 0.78, 0.72, 1.95
     _cabinet_body(width, depth, height, colour, prints.marquee(name, neon), neon)
+    for side in -1, 1:
+        decal(
+            depth - 0.08,
+            prints.side_art(neon, icon),
+            glow=0.5,
+            at=(side * (width / 2 + 0.014), 0, 0.95),
+            rot=(0, 0, side * 90),
+        )
     with part("deck", at=(0, -depth / 2 - 0.16, 0.98)):
         box((width - 0.02, 0.36, 0.06), CABINET, r=0.015, at=(0, 0.06, -0.06), rot=(-8, 0, 0))
         box((width - 0.06, 0.02, 0.8), gloss(darker(colour, 0.3)), at=(0, 0.2, -0.92))
@@ -85,7 +93,7 @@ SKIN = _basketball_canvas()
 
 
 @prop
-def basketball(radius=BALL_RADIUS):
+def basketball(radius=BALL_RADIUS, taped=False):
     """Centred on its origin."""
     ink = printed(SKIN, rough=0.6)
 
@@ -98,6 +106,16 @@ def basketball(radius=BALL_RADIUS):
         )
 
     surface(point_at, ink, (40, 20))
+    if taped:
+        # Someone has cut it open and taped it shut again.
+        for turn in -35, 35:
+            box(
+                (radius * 0.9, 0.004, radius * 0.2),
+                matte("#c8ccd4"),
+                r=0.002,
+                at=(0, -radius * 0.985, radius * 0.05),
+                rot=(0, turn, 0),
+            )
 
 
 @prop
@@ -128,36 +146,45 @@ def hoop_machine():
     mouth = rectangle(0.4, 0.3, (-0.22, -0.25))
     slab(rectangle(width, 0.9), 0.3, body, holes=[mouth], at=(0, 0, 0.71), rot=FLAT)
     _edge_lights(width + 0.03, 0.9, 0.9, PINK)
-    # The lane climbs from the deck to the board, between clear sides.
-    lane = [(0, -0.05, 0.86), (0, 2.1, 1.05)]
+    # The lane climbs from the deck to the board, between low walls with a net above them.
     for side in -1, 1:
         x = side * (width / 2 - 0.02)
         slab(
-            [(0, 0), (2.3, 0), (2.3, 1.55), (0, 1.25)],
-            0.03,
-            body,
-            at=(x, 1.1, 0.86),
-            rot=(0, 0, -90),
+            [(0, 0), (2.3, 0), (2.3, 0.5), (0, 0.3)], 0.03, body, at=(x, 1.1, 0.86), rot=(0, 0, -90)
         )
-        with part("glass", blocks="sky"):
-            slab(
-                [(0, 0.01), (2.25, 0.01), (2.25, 1.3), (0, 1.0)],
-                0.01,
-                glass("#d9f6ff", 0.92),
-                at=(x - side * 0.02, 1.1, 1.1),
-                rot=(0, 0, -90),
-            )
-        neon_tube([(x, -0.45, 0.87), (x, 2.2, 1.12)], CYAN, 0.012)
+        decal(
+            0.8,
+            prints.marquee("HOOP STAR", PINK, 160, 40),
+            glow=0.6,
+            at=(side * (width / 2 + 0.001), 0.0, 0.5),
+            rot=(0, 0, side * 90),
+        )
+        for y in 0.5, 1.4, 2.2:
+            rod((x, y, 0.86), (x, y, 2.2), 0.012, CHROME)
+        neon_tube([(x, -0.45, 0.87), (x, 2.2, 1.2)], CYAN, 0.012)
+        rod((x, 0.5, 2.2), (x, 2.2, 2.2), 0.012, CHROME)
+    with part("net", blocks="sky"):
+        for i, z in enumerate(spread(8, 1.3, 2.15)):
+            for side in -1, 1:
+                rod(
+                    (side * (width / 2 - 0.02), 0.5, z),
+                    (side * (width / 2 - 0.02), 2.2, z),
+                    0.002,
+                    matte("#d0c8ff"),
+                )
     box((width - 0.06, 2.25, 0.02), wood("#c98b4a", 0.35, 0.05), at=(0, 1.05, 0.88), rot=(5, 0, 0))
     box((width, 0.2, 1.1), body, at=(0, 2.25, 0.0))
-    with part("board", at=(0, 2.2, 1.2)):
-        box((width - 0.04, 0.05, 1.0), gloss("#f4f4fa"), r=0.01, at=(0, 0, 0))
-        box((0.36, 0.052, 0.28), paint("#ff3b3b", 0.3), at=(0, -0.001, 0.22))
-        box((0.32, 0.054, 0.24), gloss("#f4f4fa"), at=(0, -0.002, 0.24))
-        with frame(at=(0, -0.03, 0.94)):
+    box((width, 0.1, 1.5), body, at=(0, 2.32, 1.1))
+    with part("board", at=(0, 2.2, 1.35)):
+        box((width - 0.1, 0.04, 0.8), gloss("#eef0ff"), r=0.01, at=(0, 0, 0))
+        box((0.36, 0.042, 0.28), paint("#ff3b3b", 0.3), at=(0, -0.001, 0.22))
+        box((0.32, 0.044, 0.24), gloss("#eef0ff"), at=(0, -0.002, 0.24))
+        for side in -1, 1:
+            neon_tube([(side * 0.46, -0.03, 0), (side * 0.46, -0.03, 0.8)], PINK, 0.01)
+        with frame(at=(0, -0.03, 0.86)):
             box((width + 0.04, 0.08, 0.3), BLACK, at=(0, 0, 0))
             decal(width, prints.marquee("HOOP STAR", PINK, 160, 40), glow=1.3, at=(0, -0.045, 0.15))
-    with part("hoop", at=(0, 1.98, 1.42)):
+    with part("hoop", at=(0, 1.98, 1.55)):
         ring(0.14, 0.01, paint("#ff5a1e", 0.3), at=(0, 0, 0))
         box((0.05, 0.2, 0.02), paint("#ff5a1e", 0.3), at=(0, 0.13, -0.02))
         for a in around(12):
@@ -222,7 +249,8 @@ def racer(screens, shown):
         with frame(at=(0, 0.22, 0)):
             box((0.52, 0.46, 0.08), leather("#202028"), r=0.035)
             box((0.44, 0.38, 0.03), leather("#d11f2a"), r=0.015, at=(0, 0, 0.075))
-        box((0.52, 0.1, 0.55), leather("#202028"), r=0.05, at=(0, 0.02, 0.0), rot=(-10, 0, 0))
+        box((0.52, 0.1, 0.55), leather("#b3161f"), r=0.05, at=(0, 0.02, 0.0), rot=(-10, 0, 0))
+        box((0.12, 0.102, 0.5), leather("#f4f4f4"), r=0.02, at=(0, 0.02, 0.02), rot=(-10, 0, 0))
         box((0.4, 0.05, 0.38), leather("#d11f2a"), r=0.02, at=(0, 0.07, 0.12), rot=(-10, 0, 0))
 
 
@@ -263,7 +291,11 @@ def sword_stand(word, shown):
     # An upright back, lit along its top.
     box((0.9, 0.06, 1.35), plinth, at=(0, 0.2, 0.59))
     neon_tube([(-0.45, 0.16, 1.9), (0.45, 0.16, 1.9)], AMBER, 0.012)
-    with part("bucket", at=(-0.66, -0.05, 0)):
+    crate = wood("#8a5a30", 0.6)
+    box((0.42, 0.42, 0.36), crate, r=0.01, at=(0.55, -0.62, 0))
+    for z in 0.08, 0.26:
+        box((0.43, 0.43, 0.05), wood("#6a4424", 0.6), at=(0.55, -0.62, z))
+    with part("bucket", at=(0.55, -0.62, 0.36)):
         lathe(
             [(0.15, 0), (0.17, 0.3), (0.16, 0.3), (0.14, 0.012), (0, 0.012)], paint("#3f6fb0", 0.4)
         )
@@ -349,6 +381,8 @@ def slot_machine(screens, shown):
             rod((0, y, 0.0), (0, y, 0.16), 0.006, trim)
         for z in 0, 0.16:
             rod((0, -0.155, z), (0, 0.155, z), 0.006, trim)
+        rim = [(-0.168, -0.012), (0.168, -0.012), (0.168, 0.172), (-0.168, 0.172)]
+        neon_tube([(-0.012, y, z) for y, z in rim + rim[:1]], CYAN, 0.006)
     # The top: sign, dome light and the screen.
     with frame(at=(0, -depth / 2 - 0.004, height - 0.04)):
         box((width + 0.04, depth + 0.04, 0.3), trim, r=0.02, at=(0, depth / 2, 0))
@@ -361,9 +395,10 @@ def slot_machine(screens, shown):
         for x, colour in (-0.22, RED), (-0.1, AMBER), (0.02, LIME):
             cyl(0.03, 0.03, glow(colour, 1.6), r=0.012, at=(x, 0.04, 0.03))
     with part("coin_slot", at=(0.27, -depth / 2 - 0.07, 0.9)):
-        box((0.14, 0.1, 0.12), CHROME, r=0.02, at=(0, 0.04, 0))
-        box((0.012, 0.02, 0.07), matte("#050505"), at=(0, -0.012, 0.025))
-        decal(0.07, _coin_mark(), glow=1.2, at=(0, -0.013, 0.1), rot=(0, 0, 0))
+        box((0.15, 0.1, 0.17), paint("#2a0a1a", 0.35), r=0.02, at=(0, 0.04, 0))
+        box((0.03, 0.012, 0.09), glow(GOLD, 2.5), at=(0, -0.012, 0.03))
+        box((0.012, 0.016, 0.07), matte("#050505"), at=(0, -0.016, 0.04))
+        decal(0.09, _coin_mark(), glow=1.3, at=(0, -0.012, 0.15))
     # The handle on the right.
     with frame(at=(width / 2, 0, 1.05)):
         cyl(0.05, 0.06, CHROME, rot=SIDEWAYS)

@@ -1,6 +1,5 @@
 """What the arcade's screens, signs and carpet show."""
 
-import math
 from random import Random
 
 from kit import *
@@ -277,9 +276,10 @@ def phone_recorder():
     """What the phone shows on a machine's view: four places for the presses it records."""
     face = Canvas(*PHONE)
     face.rect(0, 0, *PHONE, gradient((0, 0), (0, PHONE[1]), "#1b2a5c", "#0a0f24"), r=7)
-    face.circle(12, 14, 3.5, RED)
-    face.text("REC", 27, 14, 7, CREAM, "block")
-    face.text("1 2 3 4", 30, 70, 7, "#8fa2d6", "sans")
+    face.circle(11, 16, 4.5, RED)
+    face.text("REC", 31, 16, 10, CREAM, "block")
+    for i, (x, y) in enumerate(MARKS, 1):
+        face.text(str(i), x, 70, 9, "#8fa2d6", "block")
     for x, y in MARKS:
         face.circle(x, y, 4.6, None, "#8fa2d6", 1)
     return face
@@ -335,9 +335,9 @@ def phone_home():
 def carpet(seed=0):
     """Night blue, strewn with neon squiggles, rings and stars."""
     dice = Random(seed)
-    tile = Canvas(200, 200, "#121436", scale=5)
-    for _ in range(70):
-        x, y, colour = dice.uniform(0, 200), dice.uniform(0, 200), dice.choice(NEONS)
+    tile = Canvas(200, 200, "#191a48", scale=5)
+    for _ in range(55):
+        x, y, colour = dice.uniform(0, 200), dice.uniform(0, 200), dice.choice(NEONS) + "b0"
         kind = dice.randrange(4)
         with tile.at(x, y, dice.uniform(0, 360)):
             if kind == 0:
@@ -416,3 +416,34 @@ def night_street():
         view.circle(x + 0.7, 60, 4, "#ffe2a0")
         view.ellipse(x, 165, 10, 30, "#ffe2a030")
     return view
+
+
+def wall_paper():
+    """One repeat of the hall's walls: violet, with faint triangles and zigzags."""
+    paper = Canvas(100, 100, "#2b2166", scale=4)
+    for x, y, colour in (20, 25, PINK), (70, 70, CYAN), (75, 20, AMBER), (25, 75, LIME):
+        paper.polygon([(x, y - 8), (x + 8, y + 6), (x - 8, y + 6)], None, colour + "48", 2)
+    for y in 48, 98:
+        paper.line([(x, y + (5 if x % 20 else 0)) for x in range(0, 101, 10)], VIOLET + "70", 1.6)
+    return paper
+
+
+def side_art(colour, which):
+    """The side of a cabinet: a band of the machine's colour, a flash and its picture."""
+    side = Canvas(60, 160)
+    side.rect(0, 0, 60, 160, gradient((0, 0), (0, 160), darker(colour, 0.55), "#0c0a1e"))
+    side.polygon([(0, 40), (60, 20), (60, 46), (0, 66)], colour + "c0")
+    side.polygon([(0, 74), (60, 54), (60, 60), (0, 80)], lighter(colour, 0.4) + "a0")
+    side.circle(30, 112, 20, "#0c0a1e", colour, 2)
+    draw_icon(side, which, 30, 112, 26, colour, "#0c0a1e")
+    return side
+
+
+def prize_board():
+    board = Canvas(120, 60)
+    board.rect(0, 0, 120, 60, "#0a0b1c", r=6)
+    board.rect(3, 3, 114, 54, None, AMBER, 1.6, 5)
+    board.text("PRIZES", 60, 16, 12, AMBER, "block")
+    for i, (x, colour) in enumerate(zip((22, 48, 74, 100), NEONS)):
+        board.star(x, 40, 8, colour, points=5)
+    return board

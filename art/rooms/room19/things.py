@@ -153,3 +153,10 @@ def ticket_strip(length=0.5, seed=0):
             at=(0.05 * i, 0, 0.0005),
             rot=(i * 7 + seed) % 13 - 6,
         )
+
+
+@prop
+def waste_bin():
+    lathe([(0.17, 0), (0.2, 0.55), (0.19, 0.55), (0.16, 0.01), (0, 0.01)], gloss("#2f8cff"))
+    ring(0.2, 0.01, chrome(), at=(0, 0, 0.55))
+    drink_cup(LIME, at=(0.04, 0.02, 0.42), rot=(20, 0, 0))
