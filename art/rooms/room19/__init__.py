@@ -146,7 +146,7 @@ with basket.tray:
 with basket.hoop:
     thrown = basketball(at=(0, 0, 0.12), rot=(0, 0, 40), hidden=True)
 with car.well:
-    coin = token(at=(0.06, -0.04, 0.016), rot=25, scale=1.3, hidden=True)
+    coin = token(at=(-0.1, 0.1, 0.016), rot=25, scale=1.6, hidden=True)
 with stand.bucket:
     cutter = box_cutter(at=(0.0, -0.02, 0.03), rot=(0, 0, -30), scale=1.6, hidden=True)
 with guns.drawer:

@@ -59,7 +59,7 @@ def arcade_cabinet(name, colour, neon, screens, shown, icon):
         box((width - 0.02, 0.36, 0.06), CABINET, r=0.015, at=(0, 0.06, -0.06), rot=(-8, 0, 0))
         box((width - 0.06, 0.02, 0.8), gloss(darker(colour, 0.3)), at=(0, 0.2, -0.92))
         decal(0.3, _icon_plate(icon, neon), glow=1.1, at=(0, 0.18, -0.45))
-    with part("screen", at=(0, -depth / 2 - 0.02, 1.4), rot=(-12, 0, 0)):
+    with part("screen", at=(0, -depth / 2 - 0.08, 1.4), rot=(-12, 0, 0)):
         box((width - 0.06, 0.06, 0.52), BLACK, at=(0, 0.04, -0.26))
         screen_set(0.56, 0.42, screens, shown)
 
@@ -394,11 +394,11 @@ def slot_machine(screens, shown):
         box((width, 0.22, 0.06), trim, r=0.015, at=(0, 0.06, -0.04), rot=(-10, 0, 0))
         for x, colour in (-0.22, RED), (-0.1, AMBER), (0.02, LIME):
             cyl(0.03, 0.03, glow(colour, 1.6), r=0.012, at=(x, 0.04, 0.03))
-    with part("coin_slot", at=(0.27, -depth / 2 - 0.07, 0.9)):
-        box((0.15, 0.1, 0.17), paint("#2a0a1a", 0.35), r=0.02, at=(0, 0.04, 0))
-        box((0.03, 0.012, 0.09), glow(GOLD, 2.5), at=(0, -0.012, 0.03))
-        box((0.012, 0.016, 0.07), matte("#050505"), at=(0, -0.016, 0.04))
-        decal(0.09, _coin_mark(), glow=1.3, at=(0, -0.012, 0.15))
+    with part("coin_slot", at=(0.31, -depth / 2 - 0.07, 0.9)):
+        box((0.12, 0.1, 0.12), paint("#2a0a1a", 0.35), r=0.02, at=(0, 0.04, 0))
+        box((0.03, 0.012, 0.08), glow(GOLD, 2.5), at=(0, -0.012, 0.02))
+        box((0.012, 0.016, 0.06), matte("#050505"), at=(0, -0.016, 0.03))
+        decal(0.07, _coin_mark(), glow=1.3, at=(0, -0.012, 0.105))
     # The handle on the right.
     with frame(at=(width / 2, 0, 1.05)):
         cyl(0.05, 0.06, CHROME, rot=SIDEWAYS)

@@ -9,8 +9,8 @@ from .palette import *
 SCREEN = 160, 120
 # On the slot machine's screen: five wheels, the enter key, the back key and the start button.
 WHEELS = [(24 + 28 * i, 62, 24, 34) for i in range(5)]
-ENTER = 136, 100, 34, 20
-BACK = 24, 100, 34, 20
+ENTER = 136, 103, 34, 18
+BACK = 24, 103, 34, 18
 START = 80, 78, 70, 26
 PHONE = 60, 110
 MARKS = [(12 + 12 * i, 86) for i in range(4)]
@@ -243,16 +243,16 @@ def panel_lock():
 def panel_open(order):
     """The pass accepted: the order in which the phone wants the machines played."""
     screen = _screen("#0d2a22", "#04100c", LIME)
-    screen.text("PLAY IN TURN", 80, 16, 10, LIME, "block")
-    screen.rect(70, 26, 20, 26, "#20242a", CREAM, 1, 3)
-    screen.rect(73, 30, 14, 16, CYAN, r=1)
+    screen.text("PLAY IN TURN", 80, 14, 10, LIME, "block")
+    screen.rect(72, 23, 16, 20, "#20242a", CREAM, 1, 3)
+    screen.rect(74.5, 26, 11, 12, CYAN, r=1)
     for i, which in enumerate(order):
         x = 22 + 38.5 * i
-        screen.circle(x, 74, 15, "#ffffff14", LIME, 1.4)
-        draw_icon(screen, which, x, 74, 20, CREAM, "#0d2a22")
-        screen.text(str(i + 1), x, 95, 8, LIME, "block")
+        screen.circle(x, 61, 14, "#ffffff14", LIME, 1.4)
+        draw_icon(screen, which, x, 61, 19, CREAM, "#0d2a22")
+        screen.text(str(i + 1), x, 84, 8, LIME, "block")
         if i < len(order) - 1:
-            screen.arrow(x + 19.5, 74, 8, LIME, 90)
+            screen.arrow(x + 19.5, 61, 8, LIME, 90)
     with screen.at(*_key(screen, BACK, PINK, NIGHT)):
         screen.arrow(0, 0, 14, NIGHT, -90)
     return screen
