@@ -313,8 +313,8 @@ on_slot = {
     "usecoin": slot.coin_slot,
 }
 room.view(636, at_slot, **on_slot)
-room.view(637, at_slot, door_open, mobile.shown, **on_slot, getmobile=mobile)
 open_slot = {key: each for key, each in on_slot.items() if key != "openslot"}
+room.view(637, at_slot, door_open, mobile.shown, **open_slot, getmobile=mobile)
 room.view(638, at_slot, door_open, **open_slot, closeslot=slot.door, slot3=slot.pad)
 room.view(639, at_pocket, card.shown, back="back6", usestick=slot.pocket)
 room.view(640, at_pocket, card.shown, reach.shown, back="back6b", getsd=card)
