@@ -4,6 +4,7 @@ from mathutils import Matrix
 
 from kit import *
 from kit.parts import SET, Part
+from props.decor import bunting
 from props.devices import screen_zone
 from props.interior import city, door, opened, shell, window
 from props.keys import flat_key, old_key
@@ -98,6 +99,13 @@ for z, colour, radius in (HIGH - 0.15, PINK, 0.015), (0.93, CYAN, 0.012):
 for y in spread(4, -5.8, -1.6):
     neon_tube([(-3.6, y, HIGH - 0.02), (3.6, y, HIGH - 0.02)], VIOLET, 0.02, 3)
 decal(2.4, prints.neon_text("Arcade", PINK, 34), glow=2.2, at=(-0.5, -0.01, 2.62))
+with part("hanging", at=(0.2, -2.6, 2.45)):
+    for x in -0.6, 0.6:
+        rod((x, 0, 0.2), (x, 0, HIGH - 2.45), 0.004, steel())
+    box((1.5, 0.04, 0.45), BLACK, r=0.02, at=(0, 0.025, 0))
+    decal(1.45, prints.neon_text("Game On", CYAN, 30, "block", 1.2), glow=2.2, at=(0, -0.001, 0.22))
+for y, sag in (-1.9, 0.22), (-4.6, 0.3):
+    bunting((-edge, y, HIGH - 0.25), (edge, y, HIGH - 0.25), NEONS, sag)
 box((0.5, 0.08, 0.2), BLACK, at=(DOOR_X, -0.04, 2.3))
 decal(0.44, prints.exit_sign(), glow=1.4, at=(DOOR_X, -0.083, 2.4))
 decal(0.8, prints.score_board(), glow=1.0, at=(edge - 0.005, -3.0, 1.75), rot=-90)
