@@ -151,8 +151,9 @@ waste_bin(at=(-3.7, -4.2, 0))
 # The finds.
 with basket.tray:
     ball = basketball(taped=True, at=(0.02, 0.02, BALL_RADIUS), rot=(0, 0, 15), hidden=True)
-with basket.hoop:
-    thrown = basketball(at=(0, 0, 0.12), rot=(0, 0, 40), hidden=True)
+# The thrown ball, on its way up the lane: each throw takes it on down towards the hoop.
+with basket:
+    thrown = basketball(0.13, at=(0, 0.75, 1.62), rot=(0, 0, 40), hidden=True)
 with car.well:
     coin = token(at=(-0.1, 0.1, 0.016), rot=25, scale=1.6, hidden=True)
 with stand.bucket:
