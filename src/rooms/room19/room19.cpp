@@ -1,7 +1,6 @@
 // Level 17: a neon arcade. A key in a ball opens the slot machine, whose screen wakes the other
 // machines; played in the right order they make the phone show the code of the pad with the key.
 #include <chrono>
-#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -12,10 +11,10 @@
 namespace latchkey {
 namespace {
 
-using std::chrono_literals::operator""ms;
-
 constexpr int kPhoneMarks = 4;
 constexpr double kEmptyMark = 0.4;
+// A throw is thirty ticks, each at most a frame.
+constexpr std::chrono::milliseconds kThrowPeriod{2};
 constexpr int kThrowTicks = 30;
 
 struct State {
@@ -231,7 +230,7 @@ class Arcade final : public RoomWith<State> {
         landed->set_visible(false);
       }
     };
-    latest_throw_ = world().timers.start(2ms, kThrowTicks, fly, land);
+    latest_throw_ = world().timers.start(kThrowPeriod, kThrowTicks, fly, land);
   }
 
   // Neither is the level's to forget: the view sets the one, and a throw the other.
