@@ -182,9 +182,10 @@ with slot.pad.vault:
 with part("studio", at=(30, 30, 0)):
     cut = part("cut_ball")
     with cut:
-        ball_half(at=(-0.1, 0, 0), rot=(0, -12, 0))
+        with frame(at=(-0.1, 0, 0), rot=(0, -12, 0)):
+            ball_half()
+            key1 = flat_key(steel(), "#ff3fb4", at=(0, -0.07, 0.004), rot=(-90, 0, 0), scale=1.9)
         ball_half(at=(0.1, 0.01, 0), rot=(0, 12, 180))
-        key1 = flat_key(steel(), "#ff3fb4", at=(-0.12, -0.02, 0.006), rot=(-90, 0, 30), scale=2.4)
     stick2 = pointer(True, at=(1, 0, 0))
     phone_faces = {"home": prints.phone_home(), "code": prints.phone_code(CODE)}
     loaded = phone(phone_faces, "home", card=True, at=(2, 0, 0))
