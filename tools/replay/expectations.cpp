@@ -1,6 +1,7 @@
 #include "replay/expectations.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -55,6 +56,14 @@ Finding examine(Words& words, const Stage& stage, const MemoryStore& store, cons
   if (form == "text") {
     const Object& field = shown_object(stage, words.word());
     return equals(field.text(), words.rest());
+  }
+  if (form == "alpha") {
+    const Object& object = shown_object(stage, words.word());
+    return equals(object.alpha(), words.number());
+  }
+  if (form == "turned") {
+    const Object& object = shown_object(stage, words.word());
+    return equals(std::lround(object.rotation()), std::lround(words.number()));
   }
   if (form == "view") {
     const Clip* clip = shown_object(stage, words.word()).as_clip();
