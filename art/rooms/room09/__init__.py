@@ -2,8 +2,8 @@
 of the closet, the lamp and the box, and the box holds the door's key."""
 
 from kit import *
-from props.decor import book_row, book_stack, house_plant, mug, pen_pot, vase
-from props.devices import desk_lamp, keyboard, monitor, screen_zone
+from props.decor import book_row, book_stack, house_plant, mug, pen_pot, picture, vase
+from props.devices import desk_lamp, keyboard, monitor, screen_zone, wall_clock
 from props.furniture import cupboard, desk, office_chair, stool, wall_shelf
 from props.interior import door, floorboards, opened, pendant, rug, shell, window
 from props.keys import old_key
@@ -21,7 +21,7 @@ SWITCH_SHAPES = {1: "square", 2: "round", 3: "wedge"}
 ARROWS, ARROWS_START = (120, -60, 180, 60), (0, 0, 0, 0)
 PRINTED, MARKED = "45817396", (2, 3, 6, 8)
 CODE = "".join(PRINTED[i - 1] for i in MARKED)
-SIZE = 8.0, 6.4, 3.1
+SIZE = 8.0, 6.4, 2.9
 
 
 # The set
@@ -34,7 +34,9 @@ way_out = door(
     beyond=prints.door_beyond(),
     at=(-0.85, 0, 0),
 )
-dusk_window = window(prints.dusk_city(), (1.7, 1.75), (3, 2), TRIM_PAINT, at=(-2.45, 0, 0.85))
+dusk_window = window(
+    prints.dusk_city(), (1.7, 1.75), (3, 2), TRIM_PAINT, sunbeam=1.2, at=(-2.45, 0, 0.85)
+)
 shell(
     SIZE,
     WALLS,
@@ -42,26 +44,38 @@ shell(
     TRIM_PAINT,
     "boards",
     0.9,
-    paint("#3d6b73", 0.5),
-    ceiling="#efe6d6",
+    paint("#2f5f66", 0.5),
+    paper=prints.wallpaper(),
+    repeat=0.32,
+    ceiling="#d9cbb4",
 )
 floorboards(SIZE, "#8a5a38", 0.14)
-sky("#7f86c8", 0.55)
-sun("#ffb27a", 1.35, turn=28, tilt=16, softness=14)
-lamp((1.0, -1.6, 2.4), "#ffd9a0", 60, 0.15)
-lamp((-1.4, -2.6, 2.5), "#ffd9a0", 45, 0.15)
-for x in -1.4, 1.3:
-    pendant(0.75, gloss(TEAL), 0.2, 30, at=(x, -2.4, SIZE[2]))
+sky("#8a90d0", 0.72)
+sun("#ffb27a", 1.6, turn=28, tilt=16, softness=14)
+# The drawing board has a lamp of its own above its user's place.
+lamp((-2.2, -2.5, 2.3), "#ffe2b8", 40, 0.12)
+for x in -0.25, 2.1:
+    pendant(0.5, gloss(TEAL), 0.2, 45, at=(x, -2.2, SIZE[2]))
 
 palm = house_plant("palm", 1.55, "#c4613b", seed=3, at=(-3.5, -0.5, 0))
 scope_stand = things.telescope(at=(-2.45, -1.0, 0))
-board = things.drafting_table(at=(-1.3, -2.7, 0), rot=-90)
-stool(0.7, WALNUT, fabric(APRICOT), at=(-2.05, -2.75, 0))
+board = things.drafting_table(at=(-1.35, -2.35, 0), rot=-90)
+stool(0.7, WALNUT, fabric(APRICOT), at=(-2.1, -2.4, 0))
 chest = things.plan_chest(ARROWS_START, at=(0.75, -0.31, 0))
 lightbox = things.light_box(MARKED, PRINTED, at=(0.62, 0, 1.62))
 switches = things.switch_panel(at=(1.2, 0, 1.28))
-things.sketches(2, 4, 0.3, at=(0.55, 0, 2.6))
-things.sketches(3, 8, 0.28, at=(-2.45, 0, 3.0))
+things.cork_board(1.55, 1.0, at=(0.8, 0, 2.45))
+things.sketches(2, 4, 0.26, at=(0.5, -0.028, 2.4))
+things.sketches(1, 11, 0.24, at=(1.25, -0.028, 2.38))
+for y, seed in (-1.6, 1), (-2.5, 2):
+    picture(prints.blueprint(seed), 0.62, WALNUT, 0.03, 0.03, at=(-SIZE[0] / 2, y, 1.75), rot=90)
+picture(prints.blueprint(5), 0.7, WALNUT, 0.04, 0.03, at=(SIZE[0] / 2, -3.4, 1.65), rot=-90)
+wall_clock(4, 47, 0.17, brass(), at=(0.0, -0.01, 2.55))
+things.plan_bin(at=(-0.35, -0.45, 0))
+things.arc_lamp(20, at=(-3.7, -1.6, 0), rot=-60)
+things.waste_paper(at=(-0.7, -1.8, 0))
+house_plant("snake", 0.9, CREAM, seed=2, at=(2.85, -0.55, 0))
+picture(prints.blueprint(8), 0.5, WALNUT, 0.03, 0.03, at=(3.55, -0.01, 2.45))
 shelves = things.rack(at=(1.95, -0.21, 0))
 closet = cupboard(
     (0.95, 0.55, 2.1),
@@ -73,7 +87,7 @@ closet = cupboard(
     fittings=chrome(),
     legs=None,
     rot=-90,
-    at=(SIZE[0] / 2 - 0.29, -2.65, 0),
+    at=(SIZE[0] / 2 - 0.29, -2.1, 0),
 )
 with closet.door2:
     circle_lock = light_buttons(
@@ -81,7 +95,7 @@ with closet.door2:
     )
 workdesk = desk((1.3, 0.7, 0.76), 0, 3, WALNUT, at=(3.2, -0.37, 0))
 office_chair(fabric(TEAL), at=(3.1, -1.25, 0), rot=200)
-rug((2.8, 1.8), (TEAL, CREAM, APRICOT), at=(-0.6, -2.8, 0.002))
+rug((2.3, 1.5), (DUSK, CREAM, APRICOT), at=(-0.3, -2.7, 0.002))
 
 with chest.top:
     hat = things.hard_hat(at=(0.3, -0.05, 0), rot=-20, opens=slide(x=-0.4))
@@ -98,14 +112,16 @@ with chest.drawer4.inside:
     tube = things.plan_tube(at=(0, 0.12, 0.06), rot=8, scale=1.3)
 
 with board.board:
-    with part("plan", (0.22, -0.002, -0.38), hidden=True) as laid_plan:
-        decal(0.6, prints.site_plan([SWITCH_SHAPES[s] for s in SWITCHES]))
-    with part("tracing", (-0.36, -0.002, -0.62)) as tracing:
-        decal(0.44, prints.blank_tracing())
-    with part("rubbed", (-0.36, -0.003, -0.62), hidden=True) as rubbed:
-        decal(0.44, prints.rubbed(ARROWS))
-    with part("cleaned", (-0.36, -0.003, -0.62), hidden=True) as cleaned:
-        decal(0.44, prints.cleaned(ARROWS))
+    with part("plan", (0.28, -0.004, -0.33), hidden=True) as laid_plan:
+        decal(0.72, prints.site_plan([SWITCH_SHAPES[s] for s in SWITCHES]))
+    with part("tracing", (-0.33, -0.004, -0.67)) as tracing:
+        decal(0.55, prints.blank_tracing())
+    with part("rubbed", (-0.33, -0.005, -0.67), hidden=True) as rubbed:
+        decal(0.55, prints.rubbed(ARROWS))
+    with part("cleaned", (-0.33, -0.005, -0.67), hidden=True) as cleaned:
+        decal(0.55, prints.cleaned(ARROWS))
+    with frame(at=(-0.38, -0.004, -0.27), rot=(0, 4, 0)):
+        decal(0.3, prints.sketch(21))
     loose_handle = things.handle(at=(0.3, -0.002, -0.8))
     handle_place = zone((0.16, 0.02, 0.06), at=(0.3, -0.01, -0.83))
     yellow_pencil("#2f6fd0", at=(-0.05, -0.012, -0.86), rot=(0, 90, 0), scale=1.1)
@@ -126,6 +142,8 @@ with shelves.shelf4:
     book_stack(3, (PLUM, TEAL, CREAM), 4, at=(-0.25, 0, 0))
     mug(APRICOT, at=(0.25, 0, 0))
 
+with closet, part("light", (0, -0.1, 1.9), hidden=True) as closet_light:
+    lamp((0, 0, 0), "#fff0d0", 14, 0.08)
 with closet.shelf1:
     book_stack(2, (TEAL, PLUM), 6, at=(0.2, 0, 0))
 with closet.shelf2:
@@ -140,7 +158,7 @@ with workdesk.top:
     screen = monitor(prints.desktop_page(), 0.56, at=(-0.12, 0.1, 0))
     keyboard(at=(-0.12, -0.17, 0))
     tower = things.computer_tower(at=(0.47, 0.05, 0))
-    desk_lamp(APRICOT, 12, at=(-0.52, 0.18, 0), rot=-20)
+    desk_lamp(APRICOT, 12, at=(-0.58, 0.22, 0), rot=-60)
     pen_pot(TEAL, at=(-0.52, -0.16, 0))
     # On top of the computer, where the room sees it edge on: only the desk's own view finds it.
     lead = yellow_pencil(at=(0.47, 0.05, 0.429), rot=(0, 90, 80), scale=1.2)
@@ -153,7 +171,9 @@ with tower.port:
     plugged = things.usb_stick(at=(0, -0.025, 0), rot=(90, 0, 90), hidden=True)
 
 with palm:
-    key1 = old_key(brass(), "ring", at=(0.05, -0.1, 0.385), rot=(-90, 0, 70), scale=1.2)
+    key1 = old_key(
+        paint("#ffc83a", 0.25), "ring", at=(0.05, -0.1, 0.39), rot=(-90, 0, 70), scale=1.4
+    )
 
 single_sheet = things.sheet(at=(0, 3, 0), hidden=True)
 rolled = things.rolled_plan(at=(0.5, 3, 0), hidden=True)
@@ -164,13 +184,13 @@ with part("telescope_view", (-2.55, 2.0, 1.7), hidden=True) as eyepiece_view:
 # The views
 
 room = Room(9, level=19, backdrop="#2d2f5e")
-studio_view = viewpoint((0.1, -7.0, 1.7), (0.1, 0, 1.32), lens=25)
+studio_view = viewpoint((0.15, -5.7, 1.55), (0.15, 0, 1.18), lens=24)
 at_palm = camera(palm.point(0, 0, 0.4), 1.3, turn=12, tilt=30)
 at_tele = camera(scope_stand.tube.point(0, -0.4, 0), 1.2, turn=-35, tilt=20)
 through_view = head_on(eyepiece_view, 1.6)
 at_table = camera(board.board.point(0, 0, -0.5), 1.75, turn=-90, tilt=38)
 at_rack = camera((2.3, -0.8, 1.15), 3.6, turn=12, tilt=6, lens=30)
-at_desk = camera((3.3, -0.35, 1.32), 1.8, turn=18, tilt=26, lens=30)
+at_desk = camera((3.3, -0.35, 1.2), 1.9, turn=0, tilt=28, lens=30)
 at_screen = head_on(screen.screen, 0.62)
 at_printer = camera(press.point(0, 0, 0.12), 0.8, tilt=48)
 at_closet = camera(closet, 2.4, tilt=4)
@@ -271,7 +291,7 @@ room.view(
     297, at_printer, press.stack.shown, press.printout.shown, back="back3", getpaper2=press.printout
 )
 room.view(298, at_closet, back="back3", opencloset=closet)
-open_closet = closet.door1.open, closet.door2.open
+open_closet = closet.door1.open, closet.door2.open, closet_light.shown
 room.view(
     299,
     at_closet,
@@ -396,9 +416,9 @@ room.view(321, at_door, opendoor=way_out.leaf)
 room.view(322, at_door, opened(way_out), endlevel=way_out.doorway)
 
 shut_tube = studio(tube, turn=20, tilt=20)
-open_tube = studio(tube, turn=20, tilt=20, pose=tube.cap.open)
+open_tube = studio(tube, turn=20, tilt=20, pose=(tube.cap.open, tube.roll.open))
 room.closeup(51, shut_tube, opencalc=tube.cap)
-room.closeup(52, open_tube, tube.cap.open, getplan=tube.roll)
+room.closeup(52, open_tube, tube.cap.open, tube.roll.open, getplan=tube.roll)
 
 room.item("key1", 1, studio(key1, roll=45))
 room.item("scope", 1, studio(scope, tilt=20))

@@ -51,47 +51,42 @@ def through_telescope(order):
     return view
 
 
-FOOTPRINTS = {"round": (46, 44), "square": (118, 40), "wedge": (150, 104)}
+FOOTPRINTS = {"round": (48, 52), "square": (124, 44), "wedge": (150, 100)}
 
 
 def _footprint(canvas, shape, x, y, ink, fill):
     if shape == "round":
-        canvas.circle(x, y, 17, fill, ink, 1.6)
+        canvas.circle(x, y, 25, fill, ink, 1.8)
     elif shape == "square":
-        canvas.rect(x - 16, y - 16, 32, 32, fill, ink, 1.6)
+        canvas.rect(x - 23, y - 23, 46, 46, fill, ink, 1.8)
     else:
-        canvas.polygon([(x, y - 19), (x + 19, y + 14), (x - 19, y + 14)], fill, ink, 1.6)
+        canvas.polygon([(x, y - 27), (x + 28, y + 21), (x - 28, y + 21)], fill, ink, 1.8)
 
 
 def site_plan(route):
-    """A site plan on blue paper: the three buildings from above and the numbered walk among them.
-
-    `route` lists the footprint of each stop in turn."""
+    """A site plan on blue paper: the three buildings from above, each marked with the numbers of
+    the walk's stops at it. `route` lists the footprint of each stop in turn."""
     plan = Canvas(200, 140, "#2a5f9e")
     for x in range(0, 200, 10):
         plan.line([(x, 0), (x, 140)], "#3b72b3", 0.4)
     for y in range(0, 140, 10):
         plan.line([(0, y), (200, y)], "#3b72b3", 0.4)
     plan.rect(6, 6, 188, 128, None, "#e8f0ff", 1.2)
-    plan.path("M 10 120 C 60 118 90 80 190 72", None, "#9fc0ea", 5)
+    plan.path("M 10 124 C 60 122 90 92 190 84", None, "#9fc0ea", 5)
+    stops = [FOOTPRINTS[shape] for shape in route]
+    for start, end in zip(stops, stops[1:]):
+        plan.line([start, end], "#ffe08a", 1.2)
     for shape, (x, y) in FOOTPRINTS.items():
         _footprint(plan, shape, x, y, "#f4f8ff", "#3b72b3")
-    stops = [FOOTPRINTS[shape] for shape in route]
-    walk = [(x + dx, y + dy) for (x, y), (dx, dy) in zip(stops, _beside(len(route)))]
-    for start, end in zip(walk, walk[1:]):
-        plan.line([start, end], "#ffe08a", 1.3)
-    for number, (x, y) in enumerate(walk, 1):
-        plan.circle(x, y, 8.5, "#ffe08a")
-        plan.text(str(number), x, y, 9, "#173a66", "block")
-    plan.text("SITE PLAN", 160, 126, 7, "#e8f0ff", "block")
-    plan.arrow(22, 24, 16, "#e8f0ff")
+        numbers = [n for n, stop in enumerate(route, 1) if stop == shape]
+        for i, number in enumerate(numbers):
+            cx = x + (i - (len(numbers) - 1) / 2) * 21
+            cy = y + (6 if shape == "wedge" else 0)
+            plan.circle(cx, cy, 9.5, "#ffe08a")
+            plan.text(str(number), cx, cy, 11, "#173a66", "block")
+    plan.text("SITE PLAN", 50, 124, 8, "#e8f0ff", "block")
+    plan.arrow(178, 24, 16, "#e8f0ff")
     return plan
-
-
-def _beside(count):
-    """Where each numbered stop sits, beside its building, so that two stops at one do not meet."""
-    places = [(-24, 18), (24, 18), (-26, -14), (26, -16), (0, 27)]
-    return [places[i % len(places)] for i in range(count)]
 
 
 def tracing(angles=None, shading=False):
@@ -151,7 +146,7 @@ def cleaned(angles):
 CELLS = 8
 
 
-def light_sheet(marked):
+def light_sheet(marked, lit=True):
     """The elevation taped to the light box: a row of eight windows, `marked` ones ringed red."""
     sheet = Canvas(200, 120, "#fdfcf6")
     sheet.rect(8, 18, 184, 84, None, "#8d9aa8", 1.2)
@@ -170,7 +165,7 @@ def printout(digits):
     sheet = Canvas(200, 120, PAPER)
     for i, digit in enumerate(digits):
         x = 14 + i * 22.5 + 9
-        sheet.text(digit, x, 59, 26, "#111111", "block")
+        sheet.text(digit, x, 59, 21, "#000000", "block")
     sheet.rect(14, 96, 172, 3, "#c9c3b5")
     sheet.rect(14, 103, 110, 3, "#c9c3b5")
     return sheet
@@ -276,3 +271,39 @@ def blank_tracing():
     sheet = Canvas(160, 60, "#f4f1e6")
     sheet.rect(0, 0, 160, 3, "#e6dfc8")
     return sheet
+
+
+def wallpaper():
+    """A dusky stripe with a fine line, laid round the upper walls."""
+    paper = Canvas(40, 40, "#e9d8bf")
+    paper.rect(0, 0, 18, 40, "#e2cdb0")
+    paper.line([(28, 0), (28, 40)], "#c9ab86", 0.6)
+    for y in 6, 26:
+        paper.circle(9, y, 1.4, "#c9ab86")
+    return paper
+
+
+def blueprint(seed):
+    """A framed print of an old competition entry: a facade in white on blue."""
+    dice = Random(seed)
+    sheet = Canvas(140, 100, "#2a5f9e")
+    sheet.rect(5, 5, 130, 90, None, "#e8f0ff", 0.8)
+    base, top = 86, dice.uniform(26, 46)
+    width = dice.uniform(70, 110)
+    left = 70 - width / 2
+    sheet.rect(left, top, width, base - top, None, "#e8f0ff", 1)
+    sheet.polygon([(left - 5, top), (70, top - 18), (left + width + 5, top)], None, "#e8f0ff", 1)
+    for col in range(int(width // 12)):
+        sheet.rect(left + 4 + col * 12, top + 8, 6, base - top - 16, None, "#bcd2f0", 0.6)
+    sheet.line([(10, base), (130, base)], "#e8f0ff", 1)
+    return sheet
+
+
+def board_grid():
+    """The drawing board's green cutting mat."""
+    mat = Canvas(130, 90, "#cfe0d2")
+    for x in range(0, 131, 5):
+        mat.line([(x, 0), (x, 90)], "#b4cbb8", 0.35 if x % 25 else 0.8)
+    for y in range(0, 91, 5):
+        mat.line([(0, y), (130, y)], "#b4cbb8", 0.35 if y % 25 else 0.8)
+    return mat

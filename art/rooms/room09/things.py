@@ -75,11 +75,12 @@ def drafting_table(size=(1.3, 0.9), tilt=52):
     rod((-w / 2 + 0.08, 0, 0.45), (w / 2 - 0.08, 0, 0.45), 0.02, STEEL_GREY)
     with part("board", (0, 0.25, 1.4), rot=(tilt - 90, 0, 0)):
         box((w, 0.035, d), wood("#e8cfa2", 0.6, 0.06), r=0.006, at=(0, 0.018, -d))
-        box((w - 0.04, 0.003, d - 0.04), matte("#dfe8e4"), at=(0, -0.0005, -d + 0.02))
+        box((w - 0.04, 0.003, d - 0.04), matte("#cfe0d2"), at=(0, -0.0005, -d + 0.02))
+        decal(w - 0.05, prints.board_grid(), at=(0, -0.0021, -d / 2))
         with part("ledge", (0, -0.02, -d)):
             box((w, 0.05, 0.035), wood("#b98a58"), r=0.008, at=(0, 0, -0.01))
         # A parallel rule across the top of the board.
-        box((w - 0.02, 0.012, 0.045), paint("#e9eef2", 0.3), r=0.004, at=(0, -0.007, -0.1))
+        box((w - 0.02, 0.012, 0.04), paint("#e9eef2", 0.3), r=0.004, at=(0, -0.007, -0.06))
 
 
 @prop
@@ -192,7 +193,8 @@ def light_box(marked, digits):
         with part("dark"):
             decal(0.56, _dimmed(prints.light_sheet(marked)), at=(0, -0.001, 0))
         with part("glow", hidden=True):
-            decal(0.56, prints.light_sheet(marked), glow=1.2, at=(0, -0.001, 0))
+            decal(0.56, prints.light_sheet(marked), glow=2.2, at=(0, -0.001, 0))
+            lamp((0, -0.25, 0), "#fff4dc", 6, 0.1)
         with part("printout", hidden=True):
             decal(0.56, prints.printout(digits), at=(0, -0.003, 0))
     with part("switch", (0.26, -0.062, -0.19)):
@@ -203,7 +205,7 @@ def light_box(marked, digits):
 def _dimmed(canvas):
     dim = Canvas(canvas.width, canvas.height)
     dim.picture(canvas, 0, 0, canvas.width, canvas.height)
-    dim.rect(0, 0, canvas.width, canvas.height, "#6c6a7088")
+    dim.rect(0, 0, canvas.width, canvas.height, "#3c3f4cb0")
     return dim
 
 
@@ -227,9 +229,9 @@ def sketches(count, seed, width=0.34):
     for i in range(count):
         x = (i - (count - 1) / 2) * (width + 0.04)
         with frame(at=(x, 0, 0), rot=(0, (i % 2 - 0.5) * 4, 0)):
-            box((width, 0.004, width * 1.3), matte(PAPER), at=(0, -0.002, -width * 0.65))
-            decal(width * 0.98, prints.sketch(seed + i), at=(0, -0.005, 0))
-            ball(0.008, gloss(RED if i % 2 else TEAL), at=(0, -0.009, width * 0.6))
+            box((width, 0.004, width * 1.3), matte(PAPER), at=(0, -0.002, -width * 1.3))
+            decal(width * 0.98, prints.sketch(seed + i), at=(0, -0.0045, -width * 0.65))
+            ball(0.008, gloss(RED if i % 2 else TEAL), at=(0, -0.009, -0.03))
 
 
 # The rack
@@ -243,14 +245,15 @@ def printer(digits):
     box((0.42, 0.32, 0.17), body, r=0.02)
     box((0.42, 0.02, 0.05), paint("#c9ccd2", 0.4), r=0.01, at=(0, -0.155, 0.04))
     with frame(at=(0, 0, 0.17)):
-        tray((0.3, 0.2, 0.025), paint("#b9bdc4", 0.4), 0.006, at=(0, 0.03, -0.022))
-        with part("stack", (0, 0.03, -0.012), hidden=True):
-            box((0.26, 0.18, 0.012), matte(PAPER))
+        tray((0.3, 0.2, 0.028), paint("#b9bdc4", 0.4), 0.008, at=(0, 0.03, 0))
+        box((0.28, 0.18, 0.002), matte("#2b2d33"), at=(0, 0.03, 0.0085))
+        with part("stack", (0, 0.03, 0.0105), hidden=True):
+            box((0.26, 0.17, 0.016), matte(PAPER))
         box((0.06, 0.05, 0.005), paint("#2b2d33"), at=(0.16, -0.11, 0))
         ball(0.006, glow(GO, 2), at=(0.18, -0.11, 0.004))
-        with part("printout", (-0.02, -0.05, 0.008), rot=(0, 0, -4), hidden=True):
+        with part("printout", (-0.02, -0.05, 0.03), rot=(0, 0, -4), hidden=True):
             box((0.25, 0.17, 0.002), matte(PAPER))
-            decal(0.24, prints.printout(digits), at=(0, 0, 0.0012), rot=FLAT)
+            decal(0.24, prints.printout(digits), at=(0, 0, 0.0026), rot=FLAT)
 
 
 @prop
@@ -295,7 +298,7 @@ def plan_tube(open_cap=False):
         for z in -0.2, 0.18:
             ring(0.046, 0.004, matte("#1d1f24"), at=(0, 0, z))
         box((0.015, 0.01, 0.3), matte("#1d1f24"), at=(0, -0.048, -0.15))
-        with part("roll", (0, 0, 0.16)):
+        with part("roll", (0, 0, 0.16), opens=slide(z=0.1)):
             cyl(0.035, 0.08, matte("#9fc0ea"))
             ring(0.03, 0.003, matte("#2a5f9e"), at=(0, 0, 0.08))
         with part("cap", (0, 0, 0.23), opens=slide(z=0.12) @ swing(x=0)):
@@ -359,3 +362,49 @@ def computer_tower():
     cyl(0.016, 0.006, chrome(), at=(0.0, -0.212, 0.36), rot=FORWARD)
     with part("port", (-0.04, -0.212, 0.3)):
         box((0.02, 0.004, 0.009), matte("#000000"))
+
+
+# The clutter
+
+
+@prop
+def cork_board(width=1.5, height=0.95):
+    """A pinboard whose top edge is the origin's height, on a wall at y = 0."""
+    box((width, 0.025, height), wood("#b07a45"), r=0.008, at=(0, -0.0125, -height))
+    box(
+        (width - 0.05, 0.004, height - 0.05),
+        mottle("#c89a62", "#a8774a", 30),
+        at=(0, -0.027, -height + 0.025),
+    )
+
+
+@prop
+def plan_bin(colours=("#9fc0ea", CREAM, "#f3e6c6", "#cfe0ea", APRICOT)):
+    """A tall bin of rolled drawings, 0.3 across."""
+    lathe([(0.12, 0), (0.14, 0.45), (0.145, 0.46)], paint(DUSK, 0.4))
+    for i, colour in enumerate(colours):
+        angle = i * 72
+        x, y = 0.06 * math.cos(math.radians(angle)), 0.06 * math.sin(math.radians(angle))
+        with frame(at=(x, y, 0.02), rot=(x * 120, -y * 120, 0)):
+            cyl(0.028, 0.62 + 0.05 * (i % 3), matte(colour))
+            ring(0.024, 0.003, matte(darker(colour, 0.3)), at=(0, 0, 0.4))
+
+
+@prop
+def arc_lamp(watts=25):
+    """A floor lamp 1.9 high whose shade hangs forward of its marble foot."""
+    cyl(0.16, 0.05, marble(), r=0.01)
+    path = [(0, 0, 0.05), (0, 0, 1.3), (0, -0.25, 1.85), (0, -0.6, 1.95), (0, -0.85, 1.8)]
+    tube(smooth(path, 4), 0.012, chrome())
+    with frame(at=(0, -0.88, 1.72)):
+        lathe(smooth([(0.17, 0), (0.14, 0.08), (0.05, 0.14), (0, 0.15)]), gloss(APRICOT))
+        ball(0.04, glow("#fff0c4", 5), at=(0, 0, 0.03))
+        if watts:
+            lamp((0, 0, -0.05), "#ffd9a0", watts, 0.06)
+
+
+@prop
+def waste_paper():
+    """Crumpled sheets on the floor, 0.3 across."""
+    for i, (x, y) in enumerate(((0, 0), (0.12, 0.05), (-0.08, 0.1))):
+        lump(0.045, matte(PAPER), 0.5, 2.5, seed=i, at=(x, y, 0.035))
