@@ -2,7 +2,7 @@
 of the closet, the lamp and the box, and the box holds the door's key."""
 
 from kit import *
-from props.decor import book_row, book_stack, house_plant, mug, pen_pot, picture, vase
+from props.decor import book_row, book_stack, house_plant, mug, pen_pot, picture
 from props.devices import desk_lamp, keyboard, monitor, screen_zone, wall_clock
 from props.furniture import cupboard, desk, office_chair, stool, wall_shelf
 from props.interior import door, floorboards, opened, pendant, rug, shell, window
@@ -50,6 +50,8 @@ shell(
     ceiling="#d9cbb4",
 )
 floorboards(SIZE, "#8a5a38", 0.14)
+for y in -0.95, -2.75, -4.55:
+    box((SIZE[0], 0.18, 0.16), WALNUT, r=0.01, at=(0, y, SIZE[2] - 0.16))
 sky("#8a90d0", 0.72)
 sun("#ffb27a", 1.6, turn=28, tilt=16, softness=14)
 # The drawing board has a lamp of its own above its user's place.
@@ -99,15 +101,15 @@ rug((2.3, 1.5), (DUSK, CREAM, APRICOT), at=(-0.3, -2.7, 0.002))
 
 with chest.top:
     hat = things.hard_hat(at=(0.3, -0.05, 0), rot=-20, opens=slide(x=-0.4))
-    rubber = things.eraser(at=(0.3, -0.07, 0), rot=20)
+    rubber = things.eraser(at=(0.3, -0.07, 0), rot=20, scale=1.7)
     book_stack(2, (TEAL, APRICOT), 2, at=(-0.38, -0.02, 0))
 with chest.drawer1.inside:
     for i, colour in enumerate(("#9fc0ea", PAPER, "#f3e6c6")):
         box((0.7, 0.42, 0.003), matte(colour), at=(i * 0.05 - 0.05, 0, i * 0.004))
 with chest.drawer2.inside:
-    usb = things.usb_stick(at=(0.1, 0.1, 0.01), rot=25, scale=1.7)
+    usb = things.usb_stick(at=(0.05, 0.08, 0.012), rot=25, scale=2.3)
 with chest.drawer3.inside:
-    scope = things.eyepiece(at=(-0.15, 0.08, 0.03), rot=(90, 0, 30), scale=1.5)
+    scope = things.eyepiece(at=(-0.1, 0.1, 0.04), rot=(90, 0, 60), scale=2.1)
 with chest.drawer4.inside:
     tube = things.plan_tube(at=(0, 0.12, 0.06), rot=8, scale=1.3)
 
@@ -115,7 +117,7 @@ with board.board:
     with part("plan", (0.28, -0.004, -0.33), hidden=True) as laid_plan:
         decal(0.72, prints.site_plan([SWITCH_SHAPES[s] for s in SWITCHES]))
     with part("tracing", (-0.33, -0.004, -0.67)) as tracing:
-        decal(0.55, prints.blank_tracing())
+        decal(0.55, prints.blank_tracing(ARROWS))
     with part("rubbed", (-0.33, -0.005, -0.67), hidden=True) as rubbed:
         decal(0.55, prints.rubbed(ARROWS))
     with part("cleaned", (-0.33, -0.005, -0.67), hidden=True) as cleaned:
@@ -124,7 +126,10 @@ with board.board:
         decal(0.3, prints.sketch(21))
     loose_handle = things.handle(at=(0.3, -0.002, -0.8))
     handle_place = zone((0.16, 0.02, 0.06), at=(0.3, -0.01, -0.83))
-    yellow_pencil("#2f6fd0", at=(-0.05, -0.012, -0.86), rot=(0, 90, 0), scale=1.1)
+    # A scale rule rests on the ledge; the only pencil in reach is the one on the computer.
+    box((0.3, 0.012, 0.03), paint("#f4f1e6", 0.4), r=0.003, at=(-0.1, -0.01, -0.875))
+    for x in spread(13, -0.24, 0.04):
+        box((0.002, 0.002, 0.012), matte(INK), at=(x, -0.017, -0.86))
 
 # The printer stands above the eye, so that only its own view sees what lies in and on it.
 with shelves.shelf1:
@@ -161,7 +166,7 @@ with workdesk.top:
     desk_lamp(APRICOT, 12, at=(-0.58, 0.22, 0), rot=-60)
     pen_pot(TEAL, at=(-0.52, -0.16, 0))
     # On top of the computer, where the room sees it edge on: only the desk's own view finds it.
-    lead = yellow_pencil(at=(0.47, 0.05, 0.429), rot=(0, 90, 80), scale=1.2)
+    lead = yellow_pencil(at=(0.47, 0.05, 0.43), rot=(0, 90, 80), scale=1.5)
 with screen.screen:
     with part("empty", (0, -0.0004, 0), hidden=True) as empty_page:
         decal(0.56, prints.empty_page(), glow=1)
@@ -188,14 +193,14 @@ studio_view = viewpoint((0.15, -5.7, 1.55), (0.15, 0, 1.18), lens=24)
 at_palm = camera(palm.point(0, 0, 0.4), 1.3, turn=12, tilt=30)
 at_tele = camera(scope_stand.tube.point(0, -0.4, 0), 1.2, turn=-35, tilt=20)
 through_view = head_on(eyepiece_view, 1.6)
-at_table = camera(board.board.point(0, 0, -0.5), 1.75, turn=-90, tilt=38)
+at_table = camera(board.board.point(0, 0, -0.5), 1.7, turn=-90, tilt=50)
 at_rack = camera((2.3, -0.8, 1.15), 3.6, turn=12, tilt=6, lens=30)
 at_desk = camera((3.3, -0.35, 1.2), 1.9, turn=0, tilt=28, lens=30)
 at_screen = head_on(screen.screen, 0.62)
 at_printer = camera(press.point(0, 0, 0.12), 0.8, tilt=48)
 at_closet = camera(closet, 2.4, tilt=4)
 at_box = camera(strongbox, 0.85, tilt=38)
-at_models = camera((1.5, -0.3, 1.35), 1.6, turn=-12, tilt=8)
+at_models = camera((1.6, -0.3, 1.28), 1.65, turn=-12, tilt=34)
 at_wall = camera((0.85, 0, 1.5), 1.5, tilt=4)
 at_lightbox = head_on(lightbox.panel, 0.64)
 at_chest = camera(chest.point(0, -0.3, 0.6), 1.75, tilt=24, offset=(0, 0, -0.05))
@@ -287,9 +292,7 @@ room.view(
 )
 room.view(295, at_printer, back="back3", usepaper=press)
 room.view(296, at_printer, press.stack.shown, back="back3")
-room.view(
-    297, at_printer, press.stack.shown, press.printout.shown, back="back3", getpaper2=press.printout
-)
+room.view(297, at_printer, press.printout.shown, back="back3", getpaper2=press.printout)
 room.view(298, at_closet, back="back3", opencloset=closet)
 open_closet = closet.door1.open, closet.door2.open, closet_light.shown
 room.view(
@@ -313,7 +316,7 @@ room.view(
     304, facing(strongbox.digit_lock), open_closet, back="back7", **strongbox.digit_lock.objects
 )
 room.view(305, at_models, back="back3", drawings=(lightbox, switches))
-room.view(306, at_wall, back="back3", openir=lightbox.switch)
+room.view(306, at_wall, back="back3", openir=lightbox)
 room.view(
     307,
     facing(switches),

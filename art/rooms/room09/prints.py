@@ -89,36 +89,13 @@ def site_plan(route):
     return plan
 
 
-def tracing(angles=None, shading=False):
-    """The sheet on the drawing board: blank, rubbed with pencil, or with the arrows cleaned up."""
-    sheet = Canvas(160, 60, "#f4f1e6")
-    dice = Random(7)
-    if shading:
-        for _ in range(900):
-            x, y = dice.uniform(4, 156), dice.uniform(4, 56)
-            sheet.line([(x, y), (x + 5, y - 2.5)], "#6b6e7560", 0.8)
-        sheet.rect(4, 4, 152, 52, "#80838a55", r=3)
-    for i in range(4):
-        x = 22 + i * 39
-        ring = "#ffffff" if shading and angles is None else PENCIL
-        if angles is None and not shading:
-            continue
-        sheet.circle(x, 30, 17, None, ring, 1.2)
-        for tick in range(6):
-            px, py = x + 20 * math.sin(math.radians(tick * 60)), 30 - 20 * math.cos(
-                math.radians(tick * 60)
-            )
-            sheet.circle(px, py, 1.4, ring)
-        if angles is not None:
-            sheet.arrow(x, 30, 28, INK, angles[i])
-        else:
-            sheet.arrow(x, 30, 28, "#ffffffd0", 0)
-    return sheet
-
-
 def rubbed(angles):
     """The pencil brings out the sheet's grooves: rings, and arrows whose heads are still a smudge."""
-    sheet = tracing(shading=True)
+    sheet, dice = Canvas(160, 60, "#f4f1e6"), Random(7)
+    for _ in range(900):
+        x, y = dice.uniform(4, 156), dice.uniform(4, 56)
+        sheet.line([(x, y), (x + 5, y - 2.5)], "#6b6e7560", 0.8)
+    sheet.rect(4, 4, 152, 52, "#80838a55", r=3)
     for i, angle in enumerate(angles):
         x = 22 + i * 39
         sheet.circle(x, 30, 17, None, "#ffffff", 1.4)
@@ -146,7 +123,7 @@ def cleaned(angles):
 CELLS = 8
 
 
-def light_sheet(marked, lit=True):
+def light_sheet(marked):
     """The elevation taped to the light box: a row of eight windows, `marked` ones ringed red."""
     sheet = Canvas(200, 120, "#fdfcf6")
     sheet.rect(8, 18, 184, 84, None, "#8d9aa8", 1.2)
@@ -168,11 +145,6 @@ def printout(digits):
         sheet.text(digit, x, 59, 21, "#000000", "block")
     sheet.rect(14, 96, 172, 3, "#c9c3b5")
     sheet.rect(14, 103, 110, 3, "#c9c3b5")
-    return sheet
-
-
-def printout_icon(digits):
-    sheet = printout(digits)
     return sheet
 
 
@@ -266,10 +238,14 @@ def door_beyond():
     return view
 
 
-def blank_tracing():
-    """The sheet before the pencil: its grooves barely catch the light."""
+def blank_tracing(angles):
+    """The sheet before the pencil: pressed into it, its grooves barely catch the light."""
     sheet = Canvas(160, 60, "#f4f1e6")
     sheet.rect(0, 0, 160, 3, "#e6dfc8")
+    for i in range(len(angles)):
+        x = 22 + i * 39
+        sheet.circle(x + 0.6, 30.6, 17, None, "#e2dccb", 1.0)
+        sheet.circle(x, 30, 17, None, "#fbf9f2", 0.8)
     return sheet
 
 

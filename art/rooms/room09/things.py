@@ -3,10 +3,9 @@
 import math
 
 from kit import *
-from props.devices import keyboard, monitor
 from props.furniture import bookcase, pull
 from props.keys import keyhole
-from props.locks import ENAMEL, STEEL, digit_lock, knobs, light_buttons
+from props.locks import ENAMEL, STEEL, digit_lock, knobs
 from props.locks.fittings import pad
 
 from . import prints
@@ -85,8 +84,9 @@ def drafting_table(size=(1.3, 0.9), tilt=52):
 
 @prop
 def handle():
-    """A drawer's bar pull, 0.11 long, lying on its feet on a face at y = 0."""
-    pull("bar", chrome())
+    """A drawer's bar pull, 0.15 long, lying on its feet on a face at y = 0."""
+    with frame(scale=1.4):
+        pull("bar", brass())
 
 
 # The plan chest under the drawings
@@ -149,11 +149,13 @@ def plan_chest(arrows, width=1.2, depth=0.62):
                         with frame(at=(x, 0, 0)):
                             pull("knob", brass())
                 else:
-                    for x in -0.05, 0.05:
-                        cyl(0.006, 0.004, matte("#0b0b0b"), at=(x, -0.001, 0), rot=FORWARD)
-                        ring(0.008, 0.0015, brass(), at=(x, -0.002, 0), rot=FORWARD)
+                    # Where the handle was, the paint is fresher and two holes wait for its screws.
+                    pad(0.19, 0.05, 0.0008, paint("#3f7a82", 0.45), 0.02)
+                    for x in -0.07, 0.07:
+                        cyl(0.007, 0.004, matte("#0b0b0b"), at=(x, -0.001, 0), rot=FORWARD)
+                        ring(0.009, 0.0018, brass(), at=(x, -0.002, 0), rot=FORWARD)
                     with part("fitted", hidden=True):
-                        pull("bar", chrome())
+                        handle()
 
 
 @prop
@@ -193,7 +195,7 @@ def light_box(marked, digits):
         with part("dark"):
             decal(0.56, _dimmed(prints.light_sheet(marked)), at=(0, -0.001, 0))
         with part("glow", hidden=True):
-            decal(0.56, prints.light_sheet(marked), glow=2.2, at=(0, -0.001, 0))
+            decal(0.56, prints.light_sheet(marked), glow=1.4, at=(0, -0.001, 0))
             lamp((0, -0.25, 0), "#fff4dc", 6, 0.1)
         with part("printout", hidden=True):
             decal(0.56, prints.printout(digits), at=(0, -0.003, 0))
@@ -273,8 +275,11 @@ def model_buildings():
         for z in spread(3, 0.05, 0.15):
             box((0.131, 0.131, 0.004), matte(CREAM), at=(0, 0, z))
     with frame(at=(0.22, 0.0, base)):
-        wedge = [(0, 0.08), (0.075, -0.055), (-0.075, -0.055)]
-        slab(wedge, 0.24, paint(YELLOW, 0.4), r=0.003, rot=0)
+        wedge = [(0, 0.095), (0.085, -0.055), (-0.085, -0.055)]
+        slab(wedge, 0.2, paint(YELLOW, 0.4), r=0.003, at=(0, 0, 0.1), rot=FLAT)
+        slab(wedge, 0.012, matte(CREAM), r=0.002, at=(0, 0, 0.206), rot=FLAT, scale=1.06)
+        for z in 0.06, 0.12:
+            slab(wedge, 0.004, matte(CREAM), r=0.001, at=(0, 0, z), rot=FLAT, scale=1.01)
     for x in -0.28, 0.28:
         for y in -0.1, 0.1:
             ball(0.018, matte("#5f9e54"), at=(x, y, base + 0.02))
@@ -298,10 +303,11 @@ def plan_tube(open_cap=False):
         for z in -0.2, 0.18:
             ring(0.046, 0.004, matte("#1d1f24"), at=(0, 0, z))
         box((0.015, 0.01, 0.3), matte("#1d1f24"), at=(0, -0.048, -0.15))
-        with part("roll", (0, 0, 0.16), opens=slide(z=0.1)):
-            cyl(0.035, 0.08, matte("#9fc0ea"))
-            ring(0.03, 0.003, matte("#2a5f9e"), at=(0, 0, 0.08))
-        with part("cap", (0, 0, 0.23), opens=slide(z=0.12) @ swing(x=0)):
+        with part("roll", (0, 0, 0.0), opens=slide(z=0.2)):
+            wrapper(0.036, 0.24, prints.blueprint(3), at=(0, 0, 0.0))
+            cyl(0.036, 0.002, matte("#9fc0ea"), at=(0, 0, 0.239))
+            ring(0.037, 0.004, matte(RED), at=(0, 0, 0.12))
+        with part("cap", (0, 0, 0.23), opens=slide(z=0.3)):
             cyl(0.05, 0.06, paint(TEAL, 0.35), r=0.006, at=(0, 0, -0.03))
             ring(0.05, 0.004, matte("#1d1f24"), at=(0, 0, -0.02))
 
@@ -357,6 +363,8 @@ def usb_stick(colour=RED):
 def computer_tower():
     """0.2 x 0.42 x 0.42, front at -y. Part `port`, where a stick goes in."""
     box((0.2, 0.42, 0.42), paint("#2b2d33", 0.35), r=0.01)
+    # A raised bezel along the front of the top hides what lies there from low views.
+    box((0.2, 0.035, 0.04), paint("#3b3e46", 0.3), r=0.008, at=(0, -0.195, 0.41))
     box((0.16, 0.004, 0.3), paint("#3b3e46", 0.3), at=(0, -0.211, 0.08))
     ball(0.008, glow("#6df29a", 3), at=(0.06, -0.212, 0.36))
     cyl(0.016, 0.006, chrome(), at=(0.0, -0.212, 0.36), rot=FORWARD)
