@@ -274,7 +274,7 @@ def model_buildings():
         box((0.14, 0.14, 0.012), matte(CREAM), at=(0, 0, 0.2))
         for z in spread(3, 0.05, 0.15):
             box((0.131, 0.131, 0.004), matte(CREAM), at=(0, 0, z))
-    with frame(at=(0.22, 0.0, base)):
+    with frame(at=(0.21, 0.0, base), rot=-28):
         wedge = [(0, 0.095), (0.085, -0.055), (-0.085, -0.055)]
         slab(wedge, 0.2, paint(YELLOW, 0.4), r=0.003, at=(0, 0, 0.1), rot=FLAT)
         slab(wedge, 0.012, matte(CREAM), r=0.002, at=(0, 0, 0.206), rot=FLAT, scale=1.06)
