@@ -28,6 +28,7 @@ std::span<const CatalogueEntry> catalogue() {
       {.level = 15, .room = 6, .make = make_room06},
       {.level = 17, .room = 19, .make = make_room19},
       {.level = 18, .room = 20, .make = make_room20},
+      {.level = 19, .room = 9, .make = make_room09},
   };
   // clang-format on
   return kRooms;
