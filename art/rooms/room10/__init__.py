@@ -7,7 +7,8 @@ from props.decor import book_row, book_stack, painting, picture, teacup, vase
 from props.decor import house_plant
 from props.devices import desk_lamp, table_lamp, telephone
 from props.furniture import armchair, chest_of_drawers, desk, round_table, sofa
-from props.interior import curtains, door, opened, pendant, shell, window
+from props.furniture import bookcase
+from props.interior import curtains, door, opened, pendant, shell, wallpaper, window
 from props.keys import old_key
 from props.locks import facing
 from props.locks.clues import POINTER
@@ -36,7 +37,7 @@ way_out = door(
 outlook = window(prints.wet_night(), size=(1.15, 1.25), panes=(2, 2), trim=paint("#d9cdb0"),
                  at=(-2.45, 0, 1.12))
 shell(SIZE, matte(GREEN), [way_out, outlook], WALNUT, "panels", 1.0, dado_material=WALNUT,
-      ceiling="#d8cdb8")
+      paper=wallpaper(GREEN, "#2a4d40", "trellis"), repeat=0.55, ceiling="#8a7a64")
 floor = slab(rectangle(SIZE[0], SIZE[1], (0, -SIZE[1] / 2)), 0.04, wood("#4a2e1c", 0.5, 0.2),
              [rectangle(0.5, 0.5, (1.75, -2.55))], at=(0, 0, -0.02), rot=FLAT)
 sky("#7080b0", 0.55)
@@ -45,6 +46,7 @@ pendant(0.7, gloss("#1f3d33"), watts=60, at=(0.3, -2.6, SIZE[2]))
 # The lamplight that the desk, the clock and the cabinet stand in.
 lamp((-1.6, -1.4, 2.3), LAMPLIGHT, 70, 0.4)
 lamp((2.4, -1.8, 2.3), LAMPLIGHT, 60, 0.4)
+lamp((2.45, -1.6, 1.3), LAMPLIGHT, 25, 0.3)
 
 # The window's glass, whole and shot, and the key on the sill outside.
 with outlook:
@@ -62,10 +64,10 @@ with outlook:
         decal(1.1, prints.cracks(), at=(0, 0.132, 0.625))
     box((1.2, 0.02, 0.02), paint("#d9cdb0"), at=(0, 0.148, -0.02))
     rod((0.3, 0.15, 0.36), (0.3, 0.138, 0.36), 0.003, iron())
-    key2 = old_key(metal("#ffd45a", 0.25), "ring", at=(0.3, 0.143, 0.2), scale=1.5)
+    key2 = old_key(metal("#ffd45a", 0.25), "ring", at=(0.3, 0.143, 0.16), scale=2)
     lamp((0.15, 0.145, 0.6), "#ffe2b0", 4, 0.05)
-    fishing = things.magnet_on_wire(at=(0.31, 0.1, 0.2), scale=1.5, hidden=True)
-    held_key = old_key(BRASS, "ring", at=(0.31, 0.09, 0.06), rot=(0, 0, 90), scale=1.5,
+    fishing = things.magnet_on_wire(at=(0.31, 0.1, 0.3), scale=1.4, hidden=True)
+    held_key = old_key(metal("#ffd45a", 0.25), "ring", at=(0.33, 0.09, 0.075), rot=(0, 12, 0), scale=2,
                        hidden=True)
 curtains((1.9, 2.2), velvet(OXBLOOD, lighter(OXBLOOD, 0.35)), BRASS, 0.18, at=(-2.45, -0.08, 2.55))
 
@@ -86,13 +88,13 @@ with writing_desk.top:
     with part("paper", at=(-0.22, -0.12, 0), opens=slide(x=-0.22, y=0.05)):
         decal(0.34, prints.newspaper(), at=(0, 0, 0.0015), rot=(-90, 0, 8))
     decal(0.34, prints.blotter(), at=(-0.3, -0.08, 0.0006), rot=FLAT)
-    tray_ = things.ashtray(at=(0.15, 0.22, 0))
-    cigar = things.cigar(at=(0.15, 0.22, 0.014), rot=-25)
+    tray_ = things.ashtray(at=(0.15, 0.2, 0), scale=1.3)
+    cigar = things.cigar(at=(0.15, 0.2, 0.018), rot=-25, scale=1.3)
     teacup(at=(0.6, -0.18, 0), scale=1.1)
 armchair(leather(OXBLOOD), at=(-2.35, -1.45, 0), rot=170, scale=0.85)
 
 # The clock with its bell, on the wall beside the window.
-clock = things.bell_clock(START, at=(-1.1, 0, 1.75))
+clock = things.bell_clock(START, at=(-1.1, 0, 1.78), scale=1.2)
 with clock.seal_place:
     hand_mirror = things.round_mirror()
 hands = [clock.face.objects[name] for name in ("cpo1", "cpo2")]
@@ -113,21 +115,23 @@ with wireless.inside:
 couch = sofa(2, leather(TOBACCO), [velvet(GREEN, lighter(GREEN, 0.35)), velvet(OXBLOOD, lighter(OXBLOOD, 0.35))], at=(1.35, -0.45, 0))
 canvas_ = picture(painting("seascape", seed=3), 0.5, wood("#2a1a10"), at=(0.95, -0.02, 1.62))
 with part("glue_place", at=(0.95, -0.05, 1.62 + 0.22)):
-    glue = things.glue_tube(at=(0.0, 0.0, 0.0), rot=8)
+    glue = things.glue_tube(at=(0.0, 0.0, 0.0), rot=8, scale=1.3)
 licence = picture(prints.certificate(), 0.38, BRASS, at=(1.8, -0.02, 1.62))
-with part("seal", at=(1.8, -0.06, 1.6), hidden=True) as seal:
+with part("seal", at=(1.8, -0.06, 1.624), hidden=True) as seal:
     stuck = things.round_mirror(scale=0.9)
-with part("wet_glue", at=(1.8, -0.0355, 1.6), hidden=True) as wet_glue:
-    disc(0.058, 0.0015, gloss("#f2e6b0"))
+with part("wet_glue", at=(1.8, -0.0355, 1.624), hidden=True) as wet_glue:
+    disc(0.068, 0.0015, gloss("#f2e6b0"))
 with part("beam", hidden=True) as beam:
-    spotlight((1.8, -0.12, 1.6), (1.75, -2.5, 0), "#fff0c0", 260, cone=9, softness=0.2)
+    spotlight((1.8, -0.12, 1.6), (1.75, -2.5, 0), "#fff0c0", 900, cone=7, softness=0.2)
+# The beam itself shows only from afar; close to the floor its haze would stand in the hole.
+with part("shaft", hidden=True) as shaft:
     loft([[(1.8 + dx, -0.09, 1.6 + dz) for dx, dz in circle(0.05, steps=10)],
-          [(1.75 + dx, -2.5, 0.02 + dz * 0.3) for dx, dz in circle(0.18, steps=10)]],
+          [(1.75 + dx, -2.5, 0.0 + dz * 0.3) for dx, dz in circle(0.18, steps=10)]],
          haze("#fff1c8", 0.05), caps=False)
-picture_light = spotlight((1.8, -0.45, 2.1), (1.8, 0, 1.6), "#ffd9a0", 40, cone=40)
+picture_light = spotlight((1.8, -0.45, 2.1), (1.8, 0, 1.6), "#ffd9a0", 12, cone=40)
 
 # The board and the safe beside the sofa, the coat stand by the door.
-board = part("board", at=(2.85, -0.01, 1.85))
+board = part("board", at=(2.85, -0.01, 1.95), scale=1.3)
 with board:
     box((0.95, 0.03, 0.7), WALNUT, at=(0, -0.015, -0.35))
     decal(0.88, prints.cork_board(), at=(0, -0.031, 0))
@@ -150,14 +154,17 @@ with door1.face:
             with part(name, at=(x, 0, -0.02)):
                 disc(0.03, 0.012, BRASS)
                 decal(0.05, prints.turn_sign(right), at=(0, -0.013, 0))
-with vault.upper.shelf1:
-    gun = things.revolver(at=(0, -0.02, 0), rot=-10, scale=1.5)
+with vault.upper.shelf2:
+    lamp((0, -0.12, 0.2), LAMPLIGHT, 6, 0.05)
+    gun = things.revolver(at=(-0.06, -0.04, 0.037), rot=(-90, 0, -6), scale=1.6)
 with vault.lower.shelf1:
-    lens_ = magnifier(at=(0.1, -0.05, 0.008), rot=(-90, 0, 70), scale=1.3)
+    lamp((0, -0.12, 0.18), LAMPLIGHT, 5, 0.05)
+    lens_ = magnifier(at=(0.12, -0.08, 0.01), rot=(-90, 0, 70), scale=1.7)
 
-stand = things.coat_stand(at=(-3.2, -0.75, 0))
+stand = things.coat_stand(at=(-3.22, -1.2, 0))
 with stand.top:
-    hat = part("hat", at=(0, 0, -0.07), opens=slide(x=-0.12, y=-0.1, z=0.2) @ swing(x=12))
+    tipped = slide(0, 0.15, 0.02) @ swing(x=-50) @ slide(0, -0.15, 0)
+    hat = part("hat", at=(0, 0, -0.07), opens=tipped)
     with hat:
         things.fedora()
 with stand.top:
@@ -174,8 +181,20 @@ with trap.socket:
     fitted = things.t_handle(at=(0, 0, 0.004), hidden=True)
 
 # Clutter: a side table with a lamp and a decanter, a plant, books.
-house_plant("palm", 1.1, "#3a2a20", at=(3.1, -2.6, 0))
-book_stack(4, [OXBLOOD, NAVY, TOBACCO], 2, at=(-0.5, -0.85, 0), scale=1.4)
+house_plant("palm", 1.2, "#3a2a20", at=(-3.1, -2.5, 0))
+things.umbrella_stand(at=(3.2, -2.25, 0))
+shelf = bookcase((0.95, 0.32, 0.92), 2, WALNUT, at=(-1.1, -0.17, 0))
+for number, seed in (1, 4), (2, 7):
+    with shelf.all(f"shelf{number}")[0]:
+        book_row(0.86, 0.3, [OXBLOOD, NAVY, "#3d5a2a", TOBACCO, "#5a2a4a", "#2a3a5a"], seed)
+with shelf.top:
+    things.decanter(at=(-0.22, -0.02, 0))
+    for x in 0.0, 0.12:
+        things.tumbler(at=(x, -0.05, 0))
+    book_stack(3, [OXBLOOD, NAVY, TOBACCO], 6, at=(0.3, 0, 0), scale=1.1)
+for x in 0.45, 2.3:
+    things.sconce(at=(x, 0, 1.85))
+book_stack(4, [OXBLOOD, NAVY, TOBACCO], 2, at=(2.3, -0.95, 0), rot=20, scale=1.4)
 
 
 # Only for close-ups and icons.
@@ -193,23 +212,23 @@ held_mirror = things.round_mirror(hidden=True)
 # The views
 
 room = Room(10, level=20, backdrop="#2a3a48")
-study = viewpoint((0.3, -5.5, 1.75), (0.3, 0, 1.2), lens=21)
+study = viewpoint((0.05, -5.65, 1.6), (0.05, 0, 1.3), lens=22)
 at_board = camera(board, 1.4, tilt=2, lens=40)
 at_clock = viewpoint((-1.0, -1.75, 1.85), (-1.1, 0, 1.7), lens=40)
 at_desk = viewpoint((-2.45, -2.45, 1.6), (-2.45, -0.3, 1.08), lens=30)
 at_phone = viewpoint((-1.85, -0.95, 1.2), (-1.93, -0.36, 0.8), lens=40)
 at_books = viewpoint((-2.25, -1.25, 1.35), (-2.3, -0.35, 0.72), lens=40)
-at_paper = viewpoint((-2.67, -1.0, 1.4), (-2.67, -0.6, 0.76), lens=40)
+at_paper = viewpoint((-2.62, -1.35, 1.55), (-2.65, -0.6, 0.76), lens=40)
 at_window = viewpoint((-2.4, -1.45, 1.75), (-2.4, 0, 1.6), lens=34)
-at_cabinet = viewpoint((-0.1, -2.9, 0.8), (-0.1, 0, 0.42), lens=26)
-at_globe = viewpoint((-0.3, -1.1, 2.0), (-0.35, -0.25, 1.3), lens=38)
+at_cabinet = viewpoint((-0.05, -2.7, 0.95), (-0.05, 0, 0.55), lens=28)
+at_globe = viewpoint((-0.3, -1.3, 1.9), (-0.35, -0.24, 1.38), lens=40)
 at_radio = viewpoint((0.2, -1.15, 1.3), (0.2, -0.25, 1.24), lens=40)
-at_stand = viewpoint((-1.9, -3.3, 1.45), (-3.2, -0.75, 1.0), lens=28)
-at_hat = viewpoint((-2.55, -2.2, 2.0), (-3.2, -0.75, 1.62), lens=34)
-at_coat = viewpoint((-2.45, -2.3, 1.3), (-3.15, -0.8, 1.0), lens=36)
+at_stand = viewpoint((-1.75, -3.6, 1.45), (-3.22, -1.2, 1.0), lens=28)
+at_hat = viewpoint((-2.5, -2.65, 2.05), (-3.22, -1.2, 1.65), lens=34)
+at_coat = viewpoint((-2.35, -2.75, 1.3), (-3.15, -1.3, 1.0), lens=36)
 at_carpet = viewpoint((1.2, -4.6, 2.0), (1.3, -2.45, 0.0), lens=30)
-at_hole = viewpoint((1.75, -3.0, 0.78), (1.75, -2.58, -0.28), lens=34)
-at_safe = viewpoint((2.5, -2.5, 0.95), (2.85, -0.5, 0.58), lens=30)
+at_hole = head_on(trap.pit.card, 0.5, clear=0.6)
+at_safe = viewpoint((2.5, -2.45, 1.4), (2.85, -0.5, 0.56), lens=30)
 at_sofa = viewpoint((1.35, -3.9, 1.45), (1.35, 0, 1.05), lens=30)
 at_picture = viewpoint((0.95, -0.9, 2.05), (0.95, 0, 1.68), lens=38)
 at_licence = viewpoint((1.8, -0.95, 1.65), (1.8, 0, 1.6), lens=40)
@@ -220,6 +239,7 @@ shot = outlook.pane.gone, outlook.broken.shown, key2.gone
 window_mask = overlay(*shot, alpha=0)
 clock_mask = overlay(*solved_hands, alpha=0)
 lit = seal.shown, beam.shown
+lit_afar = lit, shaft.shown
 hidden = cigar.gone, glue.gone, wire.gone
 desk_things = {"phone": phone, "paper": writing_desk.top.paper, "books": writing_desk.top.books,
                "window": outlook.pane}
@@ -237,7 +257,7 @@ hub = {
 }
 
 room.view(330, study, hidden, **hub)
-room.view(331, study, hidden, lit, back=None, **hub, carpet=rug_.flap)
+room.view(331, study, hidden, lit_afar, back=None, **hub, carpet=rug_.flap)
 room.view(332, at_board)
 
 door_open = clock.door.open, *solved_hands
@@ -250,18 +270,20 @@ room.view(336, at_clock, glue.gone, rung, hand_mirror.gone, closeclock=clock.doo
           movebell2=clock.bell)
 room.view(337, facing(clock.face), back="back2", **clock.face.objects)
 
-room.view(338, at_desk, **desk_things, getcigar=cigar, deskmask=window_mask)
-room.view(339, at_desk, cigar.gone, **desk_things, deskmask=window_mask)
-room.view(340, at_phone, cigar.gone, back="back3")
+room.view(338, at_desk, wire.gone, **desk_things, getcigar=cigar, deskmask=window_mask,
+          clockmask=clock_mask)
+room.view(339, at_desk, cigar.gone, wire.gone, **desk_things, deskmask=window_mask,
+          clockmask=clock_mask)
+room.view(340, at_phone, cigar.gone, wire.gone, back="back3")
 book = writing_desk.top.casebook
 book_open = book.cover.open, book.pages.shown
-room.view(341, at_books, cigar.gone, back="back3", openbook=book)
-room.view(342, at_books, cigar.gone, book_open, back="back3", closebook=book)
+room.view(341, at_books, cigar.gone, wire.gone, back="back3", openbook=book)
+room.view(342, at_books, cigar.gone, wire.gone, book_open, back="back3", closebook=book)
 room.view(343, at_window, back="back3", usepistol=outlook.pane)
 room.view(344, at_window, shot, back="back3", usemagnet2=outlook.broken)
 room.view(345, at_window, shot, fishing.shown, held_key.shown, back="back3b", getkey2=held_key)
-room.view(382, at_paper, cigar.gone, back="back3", movepaper=writing_desk.top.paper)
-room.view(383, at_paper, cigar.gone, writing_desk.top.paper.open, back="back3",
+room.view(382, at_paper, cigar.gone, wire.gone, back="back3", movepaper=writing_desk.top.paper)
+room.view(383, at_paper, cigar.gone, wire.gone, writing_desk.top.paper.open, back="back3",
           movepaper2=writing_desk.top.paper)
 
 drawers = [cabinet.all(f"drawer{i}")[0] for i in range(1, 6)]
@@ -286,11 +308,13 @@ room.view(357, at_radio, front.open, back="back4", closeradio=front, getmagnet=h
 room.view(358, at_radio, front.open, horseshoe.gone, back="back4", closeradio=front)
 room.view(359, facing(front.tiles), back="back5", **front.tiles.objects)
 
-room.view(360, at_stand, wire.gone, hat1=hat, coat=coat)
-room.view(361, at_hat, wire.gone, hat.open, hat2=hat, coat=coat, gethandle=crank)
-room.view(362, at_hat, wire.gone, hat.open, crank.gone, hat2=hat, coat=coat)
-room.view(363, at_coat, back="back6", getwire=wire)
-room.view(364, at_coat, wire.gone, back="back6")
+room.view(360, at_stand, wire.gone, hat1=hat, coat=coat, deskmask=window_mask)
+room.view(361, at_hat, wire.gone, hat.open, hat2=hat, coat=coat, gethandle=crank,
+          deskmask=window_mask)
+room.view(362, at_hat, wire.gone, hat.open, crank.gone, hat2=hat, coat=coat,
+          deskmask=window_mask)
+room.view(363, at_coat, back="back6", getwire=wire, deskmask=window_mask)
+room.view(364, at_coat, wire.gone, back="back6", deskmask=window_mask)
 
 turned_back = rug_.flap.open
 room.view(365, at_carpet, lit, carpet1=rug_.flap)
@@ -298,7 +322,7 @@ room.view(366, at_carpet, lit, turned_back, carpet2=rug_.flap, usehandle=trap.so
 room.view(367, at_carpet, lit, turned_back, fitted.shown, carpet2=rug_.flap, openhole=trap.lid)
 room.view(368, at_carpet, lit, turned_back, fitted.shown, trap.lid.open, carpet2=rug_.flap,
           zoomhole=trap.pit)
-room.view(384, at_hole, turned_back, fitted.shown, trap.lid.open, back="back9")
+room.view(384, at_hole, lit, turned_back, fitted.shown, trap.lid.open, back="back9")
 
 room.view(369, at_safe, opensafe1=door1, opensafe2=door2)
 room.view(370, at_safe, door1.open, opensafe2=door2, closesafe=door1, getpistol=gun)
@@ -309,7 +333,7 @@ room.view(374, facing(dial_plate), back="back7", arrow=arrow, sright=dial_plate.
           sleft=dial_plate.left)
 
 room.view(375, at_sofa, glue.gone, picture=canvas_, cer=licence)
-room.view(376, at_sofa, glue.gone, lit, picture=canvas_, cer=licence)
+room.view(376, at_sofa, glue.gone, lit_afar, picture=canvas_, cer=licence)
 room.view(377, at_picture, back="back8", getglue=glue)
 room.view(378, at_picture, glue.gone, back="back8")
 room.view(379, at_licence, back="back8", useglue=licence)

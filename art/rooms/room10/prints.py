@@ -284,7 +284,7 @@ def cracks():
     for angle in range(0, 360, 24):
         x, y = middle
         points = [(x, y)]
-        for _ in range(5):
+        for _ in range(4):
             angle += dice.uniform(-18, 18)
             step = dice.uniform(5, 11)
             x, y = x + step * math.cos(math.radians(angle)), y + step * math.sin(math.radians(angle))

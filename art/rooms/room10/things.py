@@ -212,8 +212,9 @@ def hatch(clue):
     s = 0.5
     with part("pit", at=(0, 0, -0.3)):
         tray((s, s, 0.3), DARK_WALNUT, 0.02)
-        decal(0.34, clue, at=(0, 0, 0.022), rot=FLAT)
-    with part("lid", at=(0, s / 2, 0), opens=swing(x=100)):
+        with part("card", at=(0, 0, 0.022), rot=FLAT):
+            decal(0.34, clue)
+    with part("lid", at=(0, s / 2, 0), opens=swing(x=-100)):
         with frame(at=(0, -s / 2, 0)):
             for x in spread(4, -s * 3 / 8, s * 3 / 8):
                 box((s / 4 - 0.004, s - 0.006, 0.025), WALNUT, at=(x, 0, -0.025))
@@ -277,23 +278,71 @@ def glue_tube():
 
 @prop
 def revolver():
-    """0.24 long, lying on its side, muzzle to the right."""
-    gun = paint("#2a2d33", 0.3)
-    with frame(rot=FORWARD):
-        rod((0, 0, 0.05), (0.14, 0, 0.05), 0.008, gun)
-        cyl(0.019, 0.045, gun, sides=12, at=(-0.01, 0, 0.05), rot=SIDEWAYS)
-        box((0.07, 0.016, 0.03), gun, at=(-0.02, 0, 0.03))
-        slab([(-0.05, 0.045), (-0.02, 0.035), (-0.04, -0.04), (-0.085, -0.045), (-0.085, -0.03),
-              (-0.07, 0.04)], 0.022, wood("#5a2a12", 0.35), r=0.006)
-        tube(upright(arc(0.016, 90, 270, (-0.012, 0.012))), 0.0025, gun)
-        box((0.008, 0.01, 0.012), gun, at=(0.135, 0, 0.057))
+    """0.24 long, standing in profile with its muzzle to the right."""
+    gun, grip = paint("#3a3f48", 0.28), wood("#7a3a18", 0.35)
+    body = [(-0.035, 0.085), (0.035, 0.085), (0.042, 0.079), (0.165, 0.079), (0.165, 0.06),
+            (0.04, 0.06), (0.032, 0.036), (-0.012, 0.036), (-0.022, 0.03), (-0.048, -0.048),
+            (-0.08, -0.043), (-0.062, 0.046), (-0.05, 0.072)]
+    slab(body, 0.018, gun, r=0.003)
+    slab([(-0.026, 0.028), (-0.047, -0.04), (-0.074, -0.036), (-0.058, 0.04)], 0.024, grip,
+         r=0.004)
+    cyl(0.023, 0.05, gun, sides=12, at=(-0.008, 0, 0.061), rot=SIDEWAYS)
+    for z in 0.052, 0.07:
+        rod((-0.006, -0.0235, z), (0.04, -0.0235, z), 0.0022, steel())
+    tube(upright(arc(0.016, 180, 360, (0.008, 0.036))), 0.0026, gun)
+    slab([(0.004, 0.036), (0.01, 0.036), (0.006, 0.02)], 0.006, gun)
+    slab([(-0.04, 0.08), (-0.034, 0.1), (-0.026, 0.098), (-0.026, 0.08)], 0.01, gun)
+    box((0.008, 0.006, 0.01), gun, at=(0.158, 0, 0.079))
 
 
 @prop
 def magnet_on_wire():
-    """The magnet tied to the copper wire: the magnet hangs, the wire's hank above it."""
-    magnet(at=(0, 0, 0), rot=(0, 180, 0))
+    """The magnet tied to the copper wire: it hangs, poles down, from the hank above it."""
+    magnet()
     copper = metal("#e8874a", 0.35)
-    tube(smooth([(0, 0, 0.0), (0.005, 0.0, 0.06), (-0.01, 0, 0.14), (0.0, 0, 0.2)], 6), 0.0025,
+    ring(0.014, 0.003, copper, at=(0, 0, 0.1), rot=SIDEWAYS)
+    tube(smooth([(0, 0, 0.11), (0.006, 0.0, 0.17), (-0.008, 0, 0.24), (0.0, 0, 0.3)], 6), 0.0025,
          copper)
-    wire_coil(at=(0, 0, 0.19), scale=0.8)
+    wire_coil(at=(0, 0, 0.29), scale=0.8)
+
+
+# Clutter
+
+
+@prop
+def umbrella_stand():
+    """A brass pot 0.5 high with a wet black umbrella in it."""
+    lathe(smooth([(0.001, 0), (0.11, 0), (0.12, 0.05), (0.1, 0.48), (0.11, 0.5)], 3), BRASS)
+    with frame(at=(0.02, 0, 0.05), rot=(0, 8, 0)):
+        lathe(smooth([(0.001, 0.1), (0.06, 0.35), (0.05, 0.7), (0.012, 0.86)], 3),
+              gloss("#16171c"), flutes=8, depth=0.2)
+        rod((0, 0, 0.85), (0, 0, 0.97), 0.006, steel())
+        tube(smooth([(0, 0, 0.97), (0, 0, 1.03), (0.04, 0, 1.06), (0.07, 0, 1.02)], 4), 0.011,
+             wood("#5a2a12", 0.4))
+    slab(circle(0.16, steps=24), 0.004, water("#4a5a7a", 0.5), at=(0.05, -0.05, 0.002), rot=FLAT)
+
+
+@prop
+def decanter():
+    lathe(smooth([(0.001, 0), (0.06, 0), (0.07, 0.08), (0.05, 0.16), (0.018, 0.2), (0.018, 0.24)],
+                 3), glass("#e8b36a", 0.75))
+    lathe(smooth([(0.001, 0.005), (0.058, 0.005), (0.064, 0.07), (0.001, 0.07)], 2),
+          paint("#9a4a12", 0.2))
+    ball(0.028, glass("#f3e3c4", 0.8), at=(0, 0, 0.262))
+
+
+@prop
+def tumbler():
+    lathe([(0.001, 0), (0.035, 0), (0.038, 0.085), (0.034, 0.085), (0.031, 0.006), (0.001, 0.006)],
+          glass("#eef2f5", 0.85))
+    cyl(0.03, 0.025, paint("#b0601a", 0.2), at=(0, 0, 0.006))
+
+
+@prop
+def sconce():
+    """A brass wall lamp with a glowing shade, its back plate at y = 0."""
+    box((0.07, 0.02, 0.14), BRASS, at=(0, -0.01, -0.07))
+    rod((0, -0.02, 0), (0, -0.12, 0.05), 0.008, BRASS)
+    lathe(smooth([(0.03, 0), (0.06, 0.1), (0.04, 0.12)], 2), glow(LAMPLIGHT, 2.5),
+          at=(0, -0.12, 0.04))
+    lamp((0, -0.14, 0.12), LAMPLIGHT, 14, 0.03)
