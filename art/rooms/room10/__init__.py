@@ -25,7 +25,7 @@ TIME, START = (300, 120), (0, 0)
 STOPS, ARROW_START = (90, -45, 135, -90, 45), 0
 # Where the maze's tiles start, in reading order; upright is 0.
 MAZE_START = (90, 180, -90, 90, 180, 0, 90, -90, -90, 90, 180, 90, 180, -90, 90, 180)
-SIZE = 7.0, 6.0, 3.0
+SIZE = 7.0, 6.0, 2.75
 
 
 # The set
@@ -42,7 +42,7 @@ floor = slab(rectangle(SIZE[0], SIZE[1], (0, -SIZE[1] / 2)), 0.04, wood("#4a2e1c
              [rectangle(0.5, 0.5, (1.75, -2.55))], at=(0, 0, -0.02), rot=FLAT)
 sky("#7080b0", 0.55)
 sun("#ffd7a8", 1.3, turn=-25, tilt=38, softness=18)
-pendant(0.7, gloss("#1f3d33"), watts=60, at=(0.3, -2.6, SIZE[2]))
+pendant(0.55, gloss("#1f3d33"), watts=60, at=(0.3, -2.6, SIZE[2]))
 # The lamplight that the desk, the clock and the cabinet stand in.
 lamp((-1.6, -1.4, 2.3), LAMPLIGHT, 70, 0.4)
 lamp((2.4, -1.8, 2.3), LAMPLIGHT, 60, 0.4)
@@ -69,7 +69,7 @@ with outlook:
     fishing = things.magnet_on_wire(at=(0.31, 0.1, 0.3), scale=1.4, hidden=True)
     held_key = old_key(metal("#ffd45a", 0.25), "ring", at=(0.33, 0.09, 0.075), rot=(0, 12, 0), scale=2,
                        hidden=True)
-curtains((1.9, 2.2), velvet(OXBLOOD, lighter(OXBLOOD, 0.35)), BRASS, 0.18, at=(-2.45, -0.08, 2.55))
+curtains((1.9, 2.15), velvet(OXBLOOD, lighter(OXBLOOD, 0.35)), BRASS, 0.18, at=(-2.45, -0.08, 2.5))
 
 # The desk under the window.
 writing_desk = desk((1.5, 0.72, 0.76), material=WALNUT, top=leather("#2d4a3c"), pulls="cup",
@@ -122,7 +122,7 @@ with part("seal", at=(1.8, -0.06, 1.624), hidden=True) as seal:
 with part("wet_glue", at=(1.8, -0.0355, 1.624), hidden=True) as wet_glue:
     disc(0.068, 0.0015, gloss("#f2e6b0"))
 with part("beam", hidden=True) as beam:
-    spotlight((1.8, -0.12, 1.6), (1.75, -2.5, 0), "#fff0c0", 900, cone=7, softness=0.2)
+    spotlight((1.8, -0.12, 1.6), (1.75, -2.5, 0), "#fff0c0", 650, cone=7, softness=0.2)
 # The beam itself shows only from afar; close to the floor its haze would stand in the hole.
 with part("shaft", hidden=True) as shaft:
     loft([[(1.8 + dx, -0.09, 1.6 + dz) for dx, dz in circle(0.05, steps=10)],
@@ -212,7 +212,7 @@ held_mirror = things.round_mirror(hidden=True)
 # The views
 
 room = Room(10, level=20, backdrop="#2a3a48")
-study = viewpoint((0.05, -5.65, 1.6), (0.05, 0, 1.3), lens=22)
+study = viewpoint((0.05, -5.65, 1.8), (0.05, 0, 0.75), lens=22)
 at_board = camera(board, 1.4, tilt=2, lens=40)
 at_clock = viewpoint((-1.0, -1.75, 1.85), (-1.1, 0, 1.7), lens=40)
 at_desk = viewpoint((-2.45, -2.45, 1.6), (-2.45, -0.3, 1.08), lens=30)
