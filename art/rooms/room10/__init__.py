@@ -40,6 +40,9 @@ shell(SIZE, matte(GREEN), [way_out, outlook], WALNUT, "panels", 1.0, dado_materi
       paper=wallpaper(GREEN, "#2a4d40", "trellis"), repeat=0.55, ceiling="#8a7a64")
 floor = slab(rectangle(SIZE[0], SIZE[1], (0, -SIZE[1] / 2)), 0.04, wood("#4a2e1c", 0.5, 0.2),
              [rectangle(0.5, 0.5, (1.75, -2.55))], at=(0, 0, -0.02), rot=FLAT)
+# Dark beams across the ceiling.
+for y in -0.9, -2.4, -3.9, -5.4:
+    box((SIZE[0] + 0.1, 0.2, 0.16), DARK_WALNUT, at=(0, y, SIZE[2] - 0.16))
 sky("#7080b0", 0.55)
 sun("#ffd7a8", 1.3, turn=-25, tilt=38, softness=18)
 pendant(0.55, gloss("#1f3d33"), watts=60, at=(0.3, -2.6, SIZE[2]))
@@ -183,6 +186,10 @@ with trap.socket:
 # Clutter: a side table with a lamp and a decanter, a plant, books.
 house_plant("palm", 1.2, "#3a2a20", at=(-3.1, -2.5, 0))
 things.umbrella_stand(at=(3.2, -2.25, 0))
+side = round_table(0.28, 0.58, material=WALNUT, at=(-1.35, -1.75, 0))
+with side.top:
+    table_lamp("#2d4a3c", LAMPLIGHT, watts=18, at=(0.05, 0.06, 0), scale=0.8)
+    things.tumbler(at=(-0.14, -0.08, 0))
 shelf = bookcase((0.95, 0.32, 0.92), 2, WALNUT, at=(-1.1, -0.17, 0))
 for number, seed in (1, 4), (2, 7):
     with shelf.all(f"shelf{number}")[0]:

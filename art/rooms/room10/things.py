@@ -72,15 +72,24 @@ def globe():
         ring(r + 0.012, 0.006, BRASS, rot=SIDEWAYS)
         rod((0, 0, -r - 0.02), (0, 0, r + 0.02), 0.004, BRASS)
         with part("sphere"):
-            sea = mottle("#1f4f7a", "#d2b064", 4, rough=0.5, detail=3)
-            lower = [(0.001, -r), *[polar(r, a) for a in range(-85, 1, 5)]]
-            lathe([(x, z) for x, z in lower], sea)
+            chart = printed(prints.globe_map(), rough=0.5)
+
+            def lower(u, v):
+                x, z = polar(r, -90 + 90 * v)
+                return (*polar(x, 360 * u), z)
+
+            surface(lower, chart, (36, 12))
             slab(circle(r - 0.004), 0.008, matte("#3a2414"), at=(0, 0, 0), rot=FLAT)
             with part("inside", at=(0, 0, 0.004)):
                 pass
             with part("cap", at=(0, r, 0), opens=swing(x=-95)):
-                upper = [*[polar(r, a) for a in range(0, 86, 5)], (0.001, r)]
-                lathe([(x, z) for x, z in upper], sea, at=(0, -r, 0))
+
+                def upper(u, v):
+                    x, z = polar(r, 90 * v)
+                    return (*polar(x, 360 * u), z)
+
+                with frame(at=(0, -r, 0)):
+                    surface(upper, chart, (36, 12))
                 ring(r, 0.004, BRASS, at=(0, -r, 0))
                 box((0.03, 0.012, 0.02), BRASS, at=(0, -2 * r - 0.004, -0.012))
 
