@@ -234,7 +234,7 @@ at_stand = viewpoint((-1.75, -3.6, 1.45), (-3.22, -1.2, 1.0), lens=28)
 at_hat = viewpoint((-2.5, -2.65, 2.05), (-3.22, -1.2, 1.65), lens=34)
 at_coat = viewpoint((-2.35, -2.75, 1.3), (-3.15, -1.3, 1.0), lens=36)
 at_carpet = viewpoint((1.2, -4.6, 2.0), (1.3, -2.45, 0.0), lens=30)
-at_hole = head_on(trap.pit.card, 0.5, clear=0.6)
+at_hole = head_on(trap.pit.card, 0.42, clear=0.6)
 at_safe = viewpoint((2.5, -2.45, 1.4), (2.85, -0.5, 0.56), lens=30)
 at_sofa = viewpoint((1.35, -3.9, 1.45), (1.35, 0, 1.05), lens=30)
 at_picture = viewpoint((0.95, -0.9, 2.05), (0.95, 0, 1.68), lens=38)
@@ -304,7 +304,7 @@ for shown in range(1, 6):
               closedrwr=drawers[shown - 1])
 
 sphere = world.sphere
-spun = sphere.turned(z=35)
+spun = sphere.turned(z=215)
 room.view(352, at_globe, back="back4", globe1=sphere)
 room.view(353, at_globe, spun, back="back4", globe2=sphere)
 room.view(354, at_globe, spun, sphere.cap.open, back="back4", getkey1=key1)

@@ -71,7 +71,8 @@ def globe():
     with frame(at=(0, 0, 0.4)):
         ring(r + 0.012, 0.006, BRASS, rot=SIDEWAYS)
         rod((0, 0, -r - 0.02), (0, 0, r + 0.02), 0.004, BRASS)
-        with part("sphere"):
+        # The latch of its cap faces the wall until the globe is turned.
+        with part("sphere"), frame(rot=180):
             chart = printed(prints.globe_map(), rough=0.5)
 
             def lower(u, v):
