@@ -3,7 +3,7 @@ lights the carpet; under it lies the safe's combination, and in the safe the pis
 the window, beyond which the door's key has fallen."""
 
 from kit import *
-from props.decor import book_row, book_stack, painting, picture, teacup, vase
+from props.decor import book_row, book_stack, painting, picture, teacup
 from props.decor import house_plant
 from props.devices import desk_lamp, table_lamp, telephone
 from props.furniture import armchair, chest_of_drawers, desk, round_table, sofa
@@ -12,7 +12,7 @@ from props.interior import curtains, door, opened, pendant, shell, wallpaper, wi
 from props.keys import old_key
 from props.locks import facing
 from props.locks.clues import POINTER
-from props.locks.fittings import disc, hoop, signed
+from props.locks.fittings import disc, signed
 from props.tools import magnet, magnifier, wire_coil
 
 from . import prints, things
@@ -31,15 +31,37 @@ SIZE = 7.0, 6.0, 2.75
 # The set
 
 way_out = door(
-    "panelled", paint(OXBLOOD, 0.4), BRASS, size=(1.0, 2.2), beyond=prints.wet_street(),
-    at=(3.5, -1.05, 0), rot=-90,
+    "panelled",
+    paint(OXBLOOD, 0.4),
+    BRASS,
+    size=(1.0, 2.2),
+    beyond=prints.wet_street(),
+    at=(3.5, -1.05, 0),
+    rot=-90,
 )
-outlook = window(prints.wet_night(), size=(1.15, 1.25), panes=(2, 2), trim=paint("#d9cdb0"),
-                 at=(-2.45, 0, 1.12))
-shell(SIZE, matte(GREEN), [way_out, outlook], WALNUT, "panels", 1.0, dado_material=WALNUT,
-      paper=wallpaper(GREEN, "#2a4d40", "trellis"), repeat=0.55, ceiling="#8a7a64")
-floor = slab(rectangle(SIZE[0], SIZE[1], (0, -SIZE[1] / 2)), 0.04, wood("#4a2e1c", 0.5, 0.2),
-             [rectangle(0.5, 0.5, (1.75, -2.55))], at=(0, 0, -0.02), rot=FLAT)
+outlook = window(
+    prints.wet_night(), size=(1.15, 1.25), panes=(2, 2), trim=paint("#d9cdb0"), at=(-2.45, 0, 1.12)
+)
+shell(
+    SIZE,
+    matte(GREEN),
+    [way_out, outlook],
+    WALNUT,
+    "panels",
+    1.0,
+    dado_material=WALNUT,
+    paper=wallpaper(GREEN, "#2a4d40", "trellis"),
+    repeat=0.55,
+    ceiling="#8a7a64",
+)
+floor = slab(
+    rectangle(SIZE[0], SIZE[1], (0, -SIZE[1] / 2)),
+    0.04,
+    wood("#4a2e1c", 0.5, 0.2),
+    [rectangle(0.5, 0.5, (1.75, -2.55))],
+    at=(0, 0, -0.02),
+    rot=FLAT,
+)
 # Dark beams across the ceiling.
 for y in -0.9, -2.4, -3.9, -5.4:
     box((SIZE[0] + 0.1, 0.2, 0.16), DARK_WALNUT, at=(0, y, SIZE[2] - 0.16))
@@ -56,27 +78,51 @@ with outlook:
     with part("pane"):
         box((1.12, 0.004, 1.22), glass("#c9d8ee", 0.82), at=(0, 0.135, 0.015))
     with part("broken", hidden=True):
-        jagged = [(0.12, 0.18), (0.2, 0.32), (0.15, 0.42), (0.26, 0.5), (0.34, 0.38), (0.45, 0.44),
-                  (0.42, 0.28), (0.5, 0.16), (0.36, 0.12), (0.28, 0.02), (0.2, 0.1)]
+        jagged = [
+            (0.12, 0.18),
+            (0.2, 0.32),
+            (0.15, 0.42),
+            (0.26, 0.5),
+            (0.34, 0.38),
+            (0.45, 0.44),
+            (0.42, 0.28),
+            (0.5, 0.16),
+            (0.36, 0.12),
+            (0.28, 0.02),
+            (0.2, 0.1),
+        ]
         hole = rounded(jagged, 0.01)
-        slab(rectangle(1.12, 1.22, (0, 0.625)), 0.004, glass("#c9d8ee", 0.82), [hole], r=0,
-             at=(0, 0.135, 0))
+        slab(
+            rectangle(1.12, 1.22, (0, 0.625)),
+            0.004,
+            glass("#c9d8ee", 0.82),
+            [hole],
+            r=0,
+            at=(0, 0.135, 0),
+        )
         for x, angle in (-0.3, 20), (0.15, -35), (0.4, 60), (-0.05, 80):
-            slab([(0, 0), (0.05, 0.01), (0.02, 0.04)], 0.003, glass("#dfe8f6", 0.7),
-                 at=(x, -0.05, 0.005), rot=(-88, 0, angle))
+            slab(
+                [(0, 0), (0.05, 0.01), (0.02, 0.04)],
+                0.003,
+                glass("#dfe8f6", 0.7),
+                at=(x, -0.05, 0.005),
+                rot=(-88, 0, angle),
+            )
         decal(1.1, prints.cracks(), at=(0, 0.132, 0.625))
     box((1.2, 0.02, 0.02), paint("#d9cdb0"), at=(0, 0.148, -0.02))
     rod((0.3, 0.15, 0.36), (0.3, 0.138, 0.36), 0.003, iron())
     key2 = old_key(metal("#ffd45a", 0.25), "ring", at=(0.3, 0.143, 0.16), scale=2)
     lamp((0.15, 0.145, 0.6), "#ffe2b0", 4, 0.05)
     fishing = things.magnet_on_wire(at=(0.31, 0.1, 0.3), scale=1.4, hidden=True)
-    held_key = old_key(metal("#ffd45a", 0.25), "ring", at=(0.33, 0.09, 0.075), rot=(0, 12, 0), scale=2,
-                       hidden=True)
+    held_key = old_key(
+        metal("#ffd45a", 0.25), "ring", at=(0.33, 0.09, 0.075), rot=(0, 12, 0), scale=2, hidden=True
+    )
 curtains((1.9, 2.15), velvet(OXBLOOD, lighter(OXBLOOD, 0.35)), BRASS, 0.18, at=(-2.45, -0.08, 2.5))
 
 # The desk under the window.
-writing_desk = desk((1.5, 0.72, 0.76), material=WALNUT, top=leather("#2d4a3c"), pulls="cup",
-                    at=(-2.45, -0.48, 0))
+writing_desk = desk(
+    (1.5, 0.72, 0.76), material=WALNUT, top=leather("#2d4a3c"), pulls="cup", at=(-2.45, -0.48, 0)
+)
 with writing_desk.top:
     lamp_ = desk_lamp("#2d6a4a", watts=30, at=(-0.6, 0.15, 0), rot=30)
     phone = telephone("#1b1b1f", at=(0.52, 0.12, 0), rot=-20)
@@ -104,8 +150,16 @@ hands = [clock.face.objects[name] for name in ("cpo1", "cpo2")]
 solved_hands = [hand.stand_in.turned(y=to - at) for hand, to, at in zip(hands, TIME, START)]
 
 # The cabinet, and the globe and the radio on it.
-cabinet = chest_of_drawers((1.1, 0.5, 1.0), rows=5, material=MAHOGANY, pulls="cup",
-                           fittings=BRASS, lining="#3a2a20", legs=None, at=(-0.05, -0.27, 0))
+cabinet = chest_of_drawers(
+    (1.1, 0.5, 1.0),
+    rows=5,
+    material=MAHOGANY,
+    pulls="cup",
+    fittings=BRASS,
+    lining="#3a2a20",
+    legs=None,
+    at=(-0.05, -0.27, 0),
+)
 with cabinet.top:
     world = things.globe(at=(-0.3, 0.02, 0))
     wireless = things.tombstone_radio(MAZE_START, at=(0.25, 0.03, 0))
@@ -115,7 +169,12 @@ with wireless.inside:
     horseshoe = magnet(at=(0, 0.05, 0), scale=1.2)
 
 # The sofa, with a painting and the licence over it.
-couch = sofa(2, leather(TOBACCO), [velvet(GREEN, lighter(GREEN, 0.35)), velvet(OXBLOOD, lighter(OXBLOOD, 0.35))], at=(1.35, -0.45, 0))
+couch = sofa(
+    2,
+    leather(TOBACCO),
+    [velvet(GREEN, lighter(GREEN, 0.35)), velvet(OXBLOOD, lighter(OXBLOOD, 0.35))],
+    at=(1.35, -0.45, 0),
+)
 canvas_ = picture(painting("seascape", seed=3), 0.5, wood("#2a1a10"), at=(0.95, -0.02, 1.62))
 with part("glue_place", at=(0.95, -0.05, 1.62 + 0.22)):
     glue = things.glue_tube(at=(0.0, 0.0, 0.0), rot=8, scale=1.3)
@@ -128,9 +187,14 @@ with part("beam", hidden=True) as beam:
     spotlight((1.8, -0.12, 1.6), (1.75, -2.5, 0), "#fff0c0", 650, cone=7, softness=0.2)
 # The beam itself shows only from afar; close to the floor its haze would stand in the hole.
 with part("shaft", hidden=True) as shaft:
-    loft([[(1.8 + dx, -0.09, 1.6 + dz) for dx, dz in circle(0.05, steps=10)],
-          [(1.75 + dx, -2.5, 0.0 + dz * 0.3) for dx, dz in circle(0.18, steps=10)]],
-         haze("#fff1c8", 0.05), caps=False)
+    loft(
+        [
+            [(1.8 + dx, -0.09, 1.6 + dz) for dx, dz in circle(0.05, steps=10)],
+            [(1.75 + dx, -2.5, 0.0 + dz * 0.3) for dx, dz in circle(0.18, steps=10)],
+        ],
+        haze("#fff1c8", 0.05),
+        caps=False,
+    )
 picture_light = spotlight((1.8, -0.45, 2.1), (1.8, 0, 1.6), "#ffd9a0", 12, cone=40)
 
 # The board and the safe beside the sofa, the coat stand by the door.
@@ -248,8 +312,12 @@ clock_mask = overlay(*solved_hands, alpha=0)
 lit = seal.shown, beam.shown
 lit_afar = lit, shaft.shown
 hidden = cigar.gone, glue.gone, wire.gone
-desk_things = {"phone": phone, "paper": writing_desk.top.paper, "books": writing_desk.top.books,
-               "window": outlook.pane}
+desk_things = {
+    "phone": phone,
+    "paper": writing_desk.top.paper,
+    "books": writing_desk.top.books,
+    "window": outlook.pane,
+}
 hub = {
     "desk": writing_desk,
     "door": way_out.leaf,
@@ -271,16 +339,32 @@ door_open = clock.door.open, *solved_hands
 room.view(333, at_clock, glue.gone, openclock=clock.door, clockmask=clock_mask)
 room.view(334, at_clock, glue.gone, door_open, closeclock=clock.door, movebell=clock.bell)
 rung = door_open, clock.bell.open
-room.view(335, at_clock, glue.gone, rung, closeclock=clock.door, movebell2=clock.bell,
-          getmirror=hand_mirror)
-room.view(336, at_clock, glue.gone, rung, hand_mirror.gone, closeclock=clock.door,
-          movebell2=clock.bell)
+room.view(
+    335,
+    at_clock,
+    glue.gone,
+    rung,
+    closeclock=clock.door,
+    movebell2=clock.bell,
+    getmirror=hand_mirror,
+)
+room.view(
+    336, at_clock, glue.gone, rung, hand_mirror.gone, closeclock=clock.door, movebell2=clock.bell
+)
 room.view(337, facing(clock.face), back="back2", **clock.face.objects)
 
-room.view(338, at_desk, wire.gone, **desk_things, getcigar=cigar, deskmask=window_mask,
-          clockmask=clock_mask)
-room.view(339, at_desk, cigar.gone, wire.gone, **desk_things, deskmask=window_mask,
-          clockmask=clock_mask)
+room.view(
+    338,
+    at_desk,
+    wire.gone,
+    **desk_things,
+    getcigar=cigar,
+    deskmask=window_mask,
+    clockmask=clock_mask,
+)
+room.view(
+    339, at_desk, cigar.gone, wire.gone, **desk_things, deskmask=window_mask, clockmask=clock_mask
+)
 room.view(340, at_phone, cigar.gone, wire.gone, back="back3")
 book = writing_desk.top.casebook
 book_open = book.cover.open, book.pages.shown
@@ -290,8 +374,15 @@ room.view(343, at_window, back="back3", usepistol=outlook.pane)
 room.view(344, at_window, shot, back="back3", usemagnet2=outlook.broken)
 room.view(345, at_window, shot, fishing.shown, held_key.shown, back="back3b", getkey2=held_key)
 room.view(382, at_paper, cigar.gone, wire.gone, back="back3", movepaper=writing_desk.top.paper)
-room.view(383, at_paper, cigar.gone, wire.gone, writing_desk.top.paper.open, back="back3",
-          movepaper2=writing_desk.top.paper)
+room.view(
+    383,
+    at_paper,
+    cigar.gone,
+    wire.gone,
+    writing_desk.top.paper.open,
+    back="back3",
+    movepaper2=writing_desk.top.paper,
+)
 
 drawers = [cabinet.all(f"drawer{i}")[0] for i in range(1, 6)]
 on_top = {"globe": world, "radio": wireless}
@@ -300,8 +391,14 @@ for shown in range(1, 6):
     others = {f"opendrwr{i}": drawers[i - 1] for i in range(1, 6) if i != shown}
     if shown == 1:
         others.pop("opendrwr2")
-    room.view(346 + shown, at_cabinet, drawers[shown - 1].open, **on_top, **others,
-              closedrwr=drawers[shown - 1])
+    room.view(
+        346 + shown,
+        at_cabinet,
+        drawers[shown - 1].open,
+        **on_top,
+        **others,
+        closedrwr=drawers[shown - 1],
+    )
 
 sphere = world.sphere
 spun = sphere.turned(z=215)
@@ -316,10 +413,10 @@ room.view(358, at_radio, front.open, horseshoe.gone, back="back4", closeradio=fr
 room.view(359, facing(front.tiles), back="back5", **front.tiles.objects)
 
 room.view(360, at_stand, wire.gone, hat1=hat, coat=coat, deskmask=window_mask)
-room.view(361, at_hat, wire.gone, hat.open, hat2=hat, coat=coat, gethandle=crank,
-          deskmask=window_mask)
-room.view(362, at_hat, wire.gone, hat.open, crank.gone, hat2=hat, coat=coat,
-          deskmask=window_mask)
+room.view(
+    361, at_hat, wire.gone, hat.open, hat2=hat, coat=coat, gethandle=crank, deskmask=window_mask
+)
+room.view(362, at_hat, wire.gone, hat.open, crank.gone, hat2=hat, coat=coat, deskmask=window_mask)
 room.view(363, at_coat, back="back6", getwire=wire, deskmask=window_mask)
 room.view(364, at_coat, wire.gone, back="back6", deskmask=window_mask)
 
@@ -327,8 +424,16 @@ turned_back = rug_.flap.open
 room.view(365, at_carpet, lit, carpet1=rug_.flap)
 room.view(366, at_carpet, lit, turned_back, carpet2=rug_.flap, usehandle=trap.socket)
 room.view(367, at_carpet, lit, turned_back, fitted.shown, carpet2=rug_.flap, openhole=trap.lid)
-room.view(368, at_carpet, lit, turned_back, fitted.shown, trap.lid.open, carpet2=rug_.flap,
-          zoomhole=trap.pit)
+room.view(
+    368,
+    at_carpet,
+    lit,
+    turned_back,
+    fitted.shown,
+    trap.lid.open,
+    carpet2=rug_.flap,
+    zoomhole=trap.pit,
+)
 room.view(384, at_hole, lit, turned_back, fitted.shown, trap.lid.open, back="back9")
 
 room.view(369, at_safe, opensafe1=door1, opensafe2=door2)
@@ -336,8 +441,14 @@ room.view(370, at_safe, door1.open, opensafe2=door2, closesafe=door1, getpistol=
 room.view(371, at_safe, door1.open, gun.gone, opensafe2=door2, closesafe=door1)
 room.view(372, at_safe, door2.open, opensafe1=door1, closesafe=door2, getmglass=lens_)
 room.view(373, at_safe, door2.open, lens_.gone, opensafe1=door1, closesafe=door2)
-room.view(374, facing(dial_plate), back="back7", arrow=arrow, sright=dial_plate.right,
-          sleft=dial_plate.left)
+room.view(
+    374,
+    facing(dial_plate),
+    back="back7",
+    arrow=arrow,
+    sright=dial_plate.right,
+    sleft=dial_plate.left,
+)
 
 room.view(375, at_sofa, glue.gone, picture=canvas_, cer=licence)
 room.view(376, at_sofa, glue.gone, lit_afar, picture=canvas_, cer=licence)

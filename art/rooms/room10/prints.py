@@ -129,9 +129,12 @@ def draw_turn(canvas, x, y, r, right, colour, width):
     """A curved arrow over a dial: clockwise when `right`."""
     canvas.arc(x, y, r, -55, 55, colour, width)
     end = 55 if right else -55
-    with canvas.at(*[a + b for a, b in zip((x, y), clockwise(r, end))], end if right else end + 180):
-        canvas.polygon([(width * 2.4, 0), (-width * 1.2, -width * 2.2), (-width * 1.2, width * 2.2)],
-                       colour)
+    with canvas.at(
+        *[a + b for a, b in zip((x, y), clockwise(r, end))], end if right else end + 180
+    ):
+        canvas.polygon(
+            [(width * 2.4, 0), (-width * 1.2, -width * 2.2), (-width * 1.2, width * 2.2)], colour
+        )
 
 
 def dial_card(stops):
@@ -169,11 +172,23 @@ def maze(seed=6):
     for x in range(0, 9):
         for y in range(2, 9):
             if dice.random() < 0.45:
-                picture.line([(10 + x * cell - 5, 10 + y * cell + 5), (10 + x * cell + 5,
-                              10 + y * cell + 5)], walls, 1.4)
+                picture.line(
+                    [
+                        (10 + x * cell - 5, 10 + y * cell + 5),
+                        (10 + x * cell + 5, 10 + y * cell + 5),
+                    ],
+                    walls,
+                    1.4,
+                )
             if dice.random() < 0.35:
-                picture.line([(10 + x * cell + 5, 10 + y * cell - 5), (10 + x * cell + 5,
-                              10 + y * cell + 5)], walls, 1.4)
+                picture.line(
+                    [
+                        (10 + x * cell + 5, 10 + y * cell - 5),
+                        (10 + x * cell + 5, 10 + y * cell + 5),
+                    ],
+                    walls,
+                    1.4,
+                )
     picture.rect(4, 25, 92, 71, None, walls, 1.6)
     # The house where the path ends, lit.
     picture.polygon([(84, 52), (92, 45), (100, 52)], "#6e1f1c")
@@ -193,8 +208,11 @@ def newspaper():
     dice = Random(2)
     for column, x in enumerate((64, 102)):
         for line in range(16):
-            sheet.line([(x, 40 + line * 3.5), (x + 32 - dice.uniform(0, 6), 40 + line * 3.5)],
-                       "#5a5650", 0.7)
+            sheet.line(
+                [(x, 40 + line * 3.5), (x + 32 - dice.uniform(0, 6), 40 + line * 3.5)],
+                "#5a5650",
+                0.7,
+            )
     for line in range(5):
         sheet.line([(8, 79 + line * 3.5), (56, 79 + line * 3.5)], "#5a5650", 0.7)
     return sheet
@@ -224,8 +242,9 @@ def casebook_pages():
         pages.text("Case 20" if side == 0 else "Notes", side + 39, 10, 7, INK, "serif")
         for line in range(12):
             width = dice.uniform(40, 66)
-            pages.line([(side + 6, 20 + line * 6), (side + 6 + width, 20 + line * 6)], "#5a4e3c",
-                       0.6)
+            pages.line(
+                [(side + 6, 20 + line * 6), (side + 6 + width, 20 + line * 6)], "#5a4e3c", 0.6
+            )
     pages.rect(100, 60, 44, 30, None, INK, 0.8)
     pages.rect(110, 70, 12, 8, None, RED, 0.8)
     return pages
@@ -243,8 +262,13 @@ def globe_map():
     dice = Random(11)
     for x, y, size in (40, 40, 18), (60, 70, 12), (110, 35, 22), (125, 65, 14), (165, 72, 10):
         for _ in range(10):
-            chart.ellipse(x + dice.uniform(-size, size) * 0.6, y + dice.uniform(-size, size) * 0.5,
-                          dice.uniform(4, size * 0.7), dice.uniform(3, size * 0.5), "#7c8a4c")
+            chart.ellipse(
+                x + dice.uniform(-size, size) * 0.6,
+                y + dice.uniform(-size, size) * 0.5,
+                dice.uniform(4, size * 0.7),
+                dice.uniform(3, size * 0.5),
+                "#7c8a4c",
+            )
     for y in range(0, 100, 12):
         chart.line([(0, y), (200, y)], "#8a6f48", 0.4)
     for x in range(0, 200, 16):
@@ -287,7 +311,9 @@ def cracks():
         for _ in range(4):
             angle += dice.uniform(-18, 18)
             step = dice.uniform(5, 11)
-            x, y = x + step * math.cos(math.radians(angle)), y + step * math.sin(math.radians(angle))
+            x, y = x + step * math.cos(math.radians(angle)), y + step * math.sin(
+                math.radians(angle)
+            )
             points.append((x, y))
         glass_.line(points, "#ffffffd0", 0.5)
     for radius in 22, 30:

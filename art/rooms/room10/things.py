@@ -1,15 +1,11 @@
 """The study's own things: the clock with its bell, the globe, the radio, the coat stand, the
 carpet over its hatch, the two-door safe and the small things that are taken."""
 
-import math
-
 from kit import *
 from props.clothes import _drape
-from props.decor import picture
 from props.furniture import hinge, safe
-from props.keys import keyhole
 from props.locks import ANTIQUE, clock_face, tile_picture
-from props.locks.fittings import disc, hoop
+from props.locks.fittings import disc
 from props.tools import magnet, wire_coil
 
 from . import prints
@@ -26,10 +22,23 @@ def bell_clock(start):
     w, d, h = 0.56, 0.26, 0.78
     tray((w, h, d), WALNUT, 0.03, rot=FORWARD)
     box((w + 0.06, d - 0.01, 0.05), DARK_WALNUT, at=(0, -d / 2 + 0.005, -h / 2 - 0.05))
-    dome = [(w / 2 + 0.02, 0), *arc(w / 2 + 0.02, 90, 0, (0, 0), 10)]
-    slab([(x, z) for x, z in [(-w / 2 - 0.03, 0), (w / 2 + 0.03, 0), (w / 2 - 0.04, 0.1),
-                              (0.06, 0.16), (-0.06, 0.16), (-w / 2 + 0.04, 0.1)]],
-         d - 0.01, DARK_WALNUT, r=0.01, at=(0, -d / 2 + 0.005, h / 2))
+    slab(
+        [
+            (x, z)
+            for x, z in [
+                (-w / 2 - 0.03, 0),
+                (w / 2 + 0.03, 0),
+                (w / 2 - 0.04, 0.1),
+                (0.06, 0.16),
+                (-0.06, 0.16),
+                (-w / 2 + 0.04, 0.1),
+            ]
+        ],
+        d - 0.01,
+        DARK_WALNUT,
+        r=0.01,
+        at=(0, -d / 2 + 0.005, h / 2),
+    )
     ball(0.035, BRASS, at=(0, -d / 2, h / 2 + 0.19))
     with part("recess", at=(0, -0.02, 0)):
         slab(rectangle(w - 0.06, h - 0.06), 0.01, fabric("#2a1c14"))
@@ -37,8 +46,11 @@ def bell_clock(start):
         pass
     with part("bell", at=(0, -0.13, 0.1), opens=slide(x=0.17, z=-0.02)):
         rod((0, 0.1, 0.12), (0, 0, 0.12), 0.006, BRASS)
-        lathe(smooth([(0.001, 0.12), (0.03, 0.115), (0.055, 0.085), (0.07, 0.02), (0.08, 0)]),
-              BRASS, at=(0, 0, -0.02))
+        lathe(
+            smooth([(0.001, 0.12), (0.03, 0.115), (0.055, 0.085), (0.07, 0.02), (0.08, 0)]),
+            BRASS,
+            at=(0, 0, -0.02),
+        )
         ball(0.012, BRASS, at=(0.05, -0.07, -0.06))
         rod((0.05, -0.07, -0.06), (0.09, -0.03, -0.2), 0.004, steel())
     with part("door", at=(-0.235, -d - 0.012, 0.02), opens=swing(z=-115)):
@@ -100,8 +112,6 @@ def tombstone_radio(start):
     """A wooden radio 0.46 wide and 0.48 high. Its front over the speaker is the maze, which opens
     as a door. Parts `front` (opens; on it the lock's objects), `inside`."""
     w, d, h = 0.46, 0.26, 0.48
-    outline = [(-w / 2, 0), (w / 2, 0), (w / 2, h * 0.6), *arc(w / 2, 90, 270, (0, h * 0.6), 16)]
-    outline = [(-w / 2, 0), (w / 2, 0)] + [polar(w / 2, a, )[::1] for a in ()] + outline[2:]
     with frame(at=(0, d / 2, 0)):
         shell_ = [(-w / 2, 0), (w / 2, 0), (w / 2, h - w / 2)]
         shell_ += [(x, z + h - w / 2) for x, z in [polar(w / 2, a) for a in range(0, 181, 10)]]
@@ -118,8 +128,9 @@ def tombstone_radio(start):
                 lathe([(0.022, 0), (0.02, 0.02), (0, 0.022)], paint("#2a1f18", 0.3), flutes=12)
     with part("front", at=(-0.16, -0.006, 0.235), opens=swing(z=-105)):
         with frame(at=(0.16, 0, 0)):
-            tile_picture(prints.maze(), start, style=ANTIQUE, called="maze{}", name="tiles",
-                         scale=1.33)
+            tile_picture(
+                prints.maze(), start, style=ANTIQUE, called="maze{}", name="tiles", scale=1.33
+            )
 
 
 def _tuner():
@@ -136,21 +147,34 @@ def _tuner():
 @prop
 def fedora(colour="#3b3430"):
     felt = fabric(colour)
-    lathe(smooth([(0.001, 0), (0.17, 0), (0.18, 0.008), (0.165, 0.015), (0.1, 0.012)], 2), felt,
-          scale=(1, 0.85, 1))
-    lathe(smooth([(0.1, 0.01), (0.098, 0.06), (0.085, 0.11), (0.04, 0.125), (0.001, 0.115)], 3),
-          felt, scale=(1, 0.85, 1))
+    lathe(
+        smooth([(0.001, 0), (0.17, 0), (0.18, 0.008), (0.165, 0.015), (0.1, 0.012)], 2),
+        felt,
+        scale=(1, 0.85, 1),
+    )
+    lathe(
+        smooth([(0.1, 0.01), (0.098, 0.06), (0.085, 0.11), (0.04, 0.125), (0.001, 0.115)], 3),
+        felt,
+        scale=(1, 0.85, 1),
+    )
     lathe([(0.101, 0.012), (0.1, 0.038), (0.001, 0.038)], fabric("#7a1f1c"), scale=(1, 0.86, 1))
 
 
 @prop
 def coat_stand():
     """1.85 high. Parts `hook1` to `hook4` (origins where things hang), `top`."""
-    lathe(smooth([(0.02, 0), (0.03, 0.05), (0.022, 0.3), (0.018, 1.6), (0.025, 1.8), (0.001, 1.86)],
-                 3), DARK_WALNUT)
+    lathe(
+        smooth(
+            [(0.02, 0), (0.03, 0.05), (0.022, 0.3), (0.018, 1.6), (0.025, 1.8), (0.001, 1.86)], 3
+        ),
+        DARK_WALNUT,
+    )
     for angle in around(3, 30):
-        tube(smooth([(0, 0, 0.25), polar(0.22, angle, 0.08), polar(0.3, angle, 0.0)], 4), 0.018,
-             DARK_WALNUT)
+        tube(
+            smooth([(0, 0, 0.25), polar(0.22, angle, 0.08), polar(0.3, angle, 0.0)], 4),
+            0.018,
+            DARK_WALNUT,
+        )
     for i, angle in enumerate(around(4, 45), 1):
         with frame(rot=angle):
             curl = smooth([(0, 0, 1.66), (0, -0.12, 1.7), (0, -0.16, 1.78), (0, -0.13, 1.8)], 4)
@@ -170,14 +194,16 @@ def trench_coat(colour="#a08458"):
     belt = [(0, -0.62, 0.225, 0.115), (0, -0.68, 0.225, 0.115)]
     _drape(belt, fabric(darker(colour, 0.15)), 3, 0.02)
     for side in -1, 1:
-        sleeve = [(side * 0.2, -0.17, 0.04, 0.04), (side * 0.23, -0.5, 0.06, 0.06),
-                  (side * 0.24, -0.85, 0.06, 0.055)]
+        sleeve = [
+            (side * 0.2, -0.17, 0.04, 0.04),
+            (side * 0.23, -0.5, 0.06, 0.06),
+            (side * 0.24, -0.85, 0.06, 0.055),
+        ]
         _drape(sleeve, cloth, 4, 0.2)
         lapel = [(side * 0.02, -0.12), (side * 0.14, -0.16), (side * 0.05, -0.42)]
         slab(lapel, 0.01, fabric(darker(colour, 0.08)), at=(0, -0.115, 0))
     with part("pocket", at=(0.12, -0.13, -0.82)):
-        slab(rectangle(0.13, 0.035, r=0.005), 0.012, fabric(darker(colour, 0.12)),
-             at=(0, 0, 0.03))
+        slab(rectangle(0.13, 0.035, r=0.005), 0.012, fabric(darker(colour, 0.12)), at=(0, 0, 0.03))
     for z in -0.3, -0.45:
         for x in -0.07, 0.07:
             cyl(0.012, 0.006, paint("#2a1f18"), at=(x, -0.118, z), rot=FORWARD)
@@ -264,24 +290,42 @@ def cigar():
     """0.15 long, along x, with its band. Parts `band`."""
     leaf = mottle("#6b3f1e", "#4a2a12", 40, rough=0.8)
     with frame(rot=SIDEWAYS, at=(-0.075, 0, 0.011)):
-        lathe(smooth([(0.001, 0), (0.009, 0.004), (0.0105, 0.02), (0.0105, 0.13), (0.008, 0.145),
-                      (0.001, 0.15)], 3), leaf)
+        lathe(
+            smooth(
+                [
+                    (0.001, 0),
+                    (0.009, 0.004),
+                    (0.0105, 0.02),
+                    (0.0105, 0.13),
+                    (0.008, 0.145),
+                    (0.001, 0.15),
+                ],
+                3,
+            ),
+            leaf,
+        )
         with part("band", at=(0, 0, 0.108)):
             wrapper(0.011, 0.014, prints.band(None), rough=0.4)
 
 
 @prop
 def ashtray():
-    lathe(smooth([(0.001, 0), (0.07, 0), (0.075, 0.025), (0.06, 0.028), (0.05, 0.012),
-                  (0.001, 0.012)], 2), glass("#d7c9a8", 0.7))
+    lathe(
+        smooth(
+            [(0.001, 0), (0.07, 0), (0.075, 0.025), (0.06, 0.028), (0.05, 0.012), (0.001, 0.012)], 2
+        ),
+        glass("#d7c9a8", 0.7),
+    )
 
 
 @prop
 def glue_tube():
     """0.12 long, lying along x."""
     with frame(rot=SIDEWAYS, at=(-0.06, 0, 0.016)):
-        lathe([(0.002, 0), (0.015, 0.003), (0.016, 0.09), (0.006, 0.1), (0.006, 0.11)],
-              paint("#e8d24a", 0.4))
+        lathe(
+            [(0.002, 0), (0.015, 0.003), (0.016, 0.09), (0.006, 0.1), (0.006, 0.11)],
+            paint("#e8d24a", 0.4),
+        )
         wrapper(0.0163, 0.05, prints.glue_label(), at=(0, 0, 0.025))
         cyl(0.009, 0.025, paint("#c8372a", 0.4), at=(0, 0, 0.1))
 
@@ -290,12 +334,23 @@ def glue_tube():
 def revolver():
     """0.24 long, standing in profile with its muzzle to the right."""
     gun, grip = paint("#3a3f48", 0.28), wood("#7a3a18", 0.35)
-    body = [(-0.035, 0.085), (0.035, 0.085), (0.042, 0.079), (0.165, 0.079), (0.165, 0.06),
-            (0.04, 0.06), (0.032, 0.036), (-0.012, 0.036), (-0.022, 0.03), (-0.048, -0.048),
-            (-0.08, -0.043), (-0.062, 0.046), (-0.05, 0.072)]
+    body = [
+        (-0.035, 0.085),
+        (0.035, 0.085),
+        (0.042, 0.079),
+        (0.165, 0.079),
+        (0.165, 0.06),
+        (0.04, 0.06),
+        (0.032, 0.036),
+        (-0.012, 0.036),
+        (-0.022, 0.03),
+        (-0.048, -0.048),
+        (-0.08, -0.043),
+        (-0.062, 0.046),
+        (-0.05, 0.072),
+    ]
     slab(body, 0.018, gun, r=0.003)
-    slab([(-0.026, 0.028), (-0.047, -0.04), (-0.074, -0.036), (-0.058, 0.04)], 0.024, grip,
-         r=0.004)
+    slab([(-0.026, 0.028), (-0.047, -0.04), (-0.074, -0.036), (-0.058, 0.04)], 0.024, grip, r=0.004)
     cyl(0.023, 0.05, gun, sides=12, at=(-0.008, 0, 0.061), rot=SIDEWAYS)
     for z in 0.052, 0.07:
         rod((-0.006, -0.0235, z), (0.04, -0.0235, z), 0.0022, steel())
@@ -311,8 +366,11 @@ def magnet_on_wire():
     magnet()
     copper = metal("#e8874a", 0.35)
     ring(0.014, 0.003, copper, at=(0, 0, 0.1), rot=SIDEWAYS)
-    tube(smooth([(0, 0, 0.11), (0.006, 0.0, 0.17), (-0.008, 0, 0.24), (0.0, 0, 0.3)], 6), 0.0025,
-         copper)
+    tube(
+        smooth([(0, 0, 0.11), (0.006, 0.0, 0.17), (-0.008, 0, 0.24), (0.0, 0, 0.3)], 6),
+        0.0025,
+        copper,
+    )
     wire_coil(at=(0, 0, 0.29), scale=0.8)
 
 
@@ -324,27 +382,40 @@ def umbrella_stand():
     """A brass pot 0.5 high with a wet black umbrella in it."""
     lathe(smooth([(0.001, 0), (0.11, 0), (0.12, 0.05), (0.1, 0.48), (0.11, 0.5)], 3), BRASS)
     with frame(at=(0.02, 0, 0.05), rot=(0, 8, 0)):
-        lathe(smooth([(0.001, 0.1), (0.06, 0.35), (0.05, 0.7), (0.012, 0.86)], 3),
-              gloss("#16171c"), flutes=8, depth=0.2)
+        lathe(
+            smooth([(0.001, 0.1), (0.06, 0.35), (0.05, 0.7), (0.012, 0.86)], 3),
+            gloss("#16171c"),
+            flutes=8,
+            depth=0.2,
+        )
         rod((0, 0, 0.85), (0, 0, 0.97), 0.006, steel())
-        tube(smooth([(0, 0, 0.97), (0, 0, 1.03), (0.04, 0, 1.06), (0.07, 0, 1.02)], 4), 0.011,
-             wood("#5a2a12", 0.4))
+        tube(
+            smooth([(0, 0, 0.97), (0, 0, 1.03), (0.04, 0, 1.06), (0.07, 0, 1.02)], 4),
+            0.011,
+            wood("#5a2a12", 0.4),
+        )
     slab(circle(0.16, steps=24), 0.004, water("#4a5a7a", 0.5), at=(0.05, -0.05, 0.002), rot=FLAT)
 
 
 @prop
 def decanter():
-    lathe(smooth([(0.001, 0), (0.06, 0), (0.07, 0.08), (0.05, 0.16), (0.018, 0.2), (0.018, 0.24)],
-                 3), glass("#e8b36a", 0.75))
-    lathe(smooth([(0.001, 0.005), (0.058, 0.005), (0.064, 0.07), (0.001, 0.07)], 2),
-          paint("#9a4a12", 0.2))
+    lathe(
+        smooth([(0.001, 0), (0.06, 0), (0.07, 0.08), (0.05, 0.16), (0.018, 0.2), (0.018, 0.24)], 3),
+        glass("#e8b36a", 0.75),
+    )
+    lathe(
+        smooth([(0.001, 0.005), (0.058, 0.005), (0.064, 0.07), (0.001, 0.07)], 2),
+        paint("#9a4a12", 0.2),
+    )
     ball(0.028, glass("#f3e3c4", 0.8), at=(0, 0, 0.262))
 
 
 @prop
 def tumbler():
-    lathe([(0.001, 0), (0.035, 0), (0.038, 0.085), (0.034, 0.085), (0.031, 0.006), (0.001, 0.006)],
-          glass("#eef2f5", 0.85))
+    lathe(
+        [(0.001, 0), (0.035, 0), (0.038, 0.085), (0.034, 0.085), (0.031, 0.006), (0.001, 0.006)],
+        glass("#eef2f5", 0.85),
+    )
     cyl(0.03, 0.025, paint("#b0601a", 0.2), at=(0, 0, 0.006))
 
 
@@ -353,6 +424,7 @@ def sconce():
     """A brass wall lamp with a glowing shade, its back plate at y = 0."""
     box((0.07, 0.02, 0.14), BRASS, at=(0, -0.01, -0.07))
     rod((0, -0.02, 0), (0, -0.12, 0.05), 0.008, BRASS)
-    lathe(smooth([(0.03, 0), (0.06, 0.1), (0.04, 0.12)], 2), glow(LAMPLIGHT, 2.5),
-          at=(0, -0.12, 0.04))
+    lathe(
+        smooth([(0.03, 0), (0.06, 0.1), (0.04, 0.12)], 2), glow(LAMPLIGHT, 2.5), at=(0, -0.12, 0.04)
+    )
     lamp((0, -0.14, 0.12), LAMPLIGHT, 14, 0.03)

@@ -70,8 +70,7 @@ class Study final : public RoomWith<State> {
     on("f10_globe3", mover(sndMove1, 352));
     on("f10_getkey1", pick_up(key1, 355));
     on("f10_radio", navigate(356));
-    on("f10_openradio",
-       combination_lock(iradio, sndOpenbox, until_taken(magnet, 357, 358), 359));
+    on("f10_openradio", combination_lock(iradio, sndOpenbox, until_taken(magnet, 357, 358), 359));
     on("f10_maze", rotation_puzzle(90, sndLock, "s10_maze", solve(iradio, sndOpenbox, 357)));
     alias("s10_maze#", "f10_maze");
     on("f10_back5", back(356));
@@ -131,8 +130,7 @@ class Study final : public RoomWith<State> {
     on("f10_back9", back(368));
 
     // The dial opens the large door, which holds the pistol.
-    on("f10_opensafe1",
-       combination_lock(isafe, sndOpenfridge, until_taken(pistol, 370, 371), 374));
+    on("f10_opensafe1", combination_lock(isafe, sndOpenfridge, until_taken(pistol, 370, 371), 374));
     on_enter(374, [this] { dial = 0; });
     on("f10_sright", [this] { turn_dial(45); });
     on("f10_sleft", [this] { turn_dial(-45); });
@@ -174,8 +172,7 @@ class Study final : public RoomWith<State> {
           dial = stop;
           return;
         }
-        run(solve(isafe, {sndBeepreset, sndOpenfridge},
-                  {discard(handle), deselect(), 370}));
+        run(solve(isafe, {sndBeepreset, sndOpenfridge}, {discard(handle), deselect(), 370}));
         return;
       }
     }
