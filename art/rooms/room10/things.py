@@ -145,7 +145,7 @@ def _tuner():
 
 
 @prop
-def fedora(colour="#3b3430"):
+def fedora(colour="#6b5a4c"):
     felt = fabric(colour)
     lathe(
         smooth([(0.001, 0), (0.17, 0), (0.18, 0.008), (0.165, 0.015), (0.1, 0.012)], 2),
