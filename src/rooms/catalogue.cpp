@@ -29,6 +29,7 @@ std::span<const CatalogueEntry> catalogue() {
       {.level = 17, .room = 19, .make = make_room19},
       {.level = 18, .room = 20, .make = make_room20},
       {.level = 19, .room = 9, .make = make_room09},
+      {.level = 20, .room = 10, .make = make_room10},
   };
   // clang-format on
   return kRooms;

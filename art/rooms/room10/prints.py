@@ -1,0 +1,321 @@
+"""All that is printed or drawn in the study: the night outside, papers, and the clues."""
+
+import math
+from random import Random
+
+from kit import *
+from props.interior import city
+from props.locks import draw_clock
+from props.locks.clues import POINTER, clockwise
+
+from .palette import *
+
+RED = "#c8372a"
+
+
+def rain(canvas, seed=3, drops=260, colour="#c9d8f0"):
+    dice = Random(seed)
+    for _ in range(drops):
+        x, y = dice.uniform(0, canvas.width + 20), dice.uniform(-10, canvas.height)
+        length = dice.uniform(6, 16)
+        canvas.line([(x, y), (x - length * 0.18, y + length)], colour + "70", 0.5)
+
+
+def wet_night():
+    """The city in the rain, seen through the window."""
+    view = city("night", seed=7)
+    view.rect(0, 0, view.width, view.height, "#1a2a5040")
+    rain(view)
+    return view
+
+
+def wet_street():
+    """Beyond the front door: a lamp-lit street and the rain."""
+    view = Canvas(100, 200, gradient((0, 0), (0, 200), "#0d1530", "#28324f", "#3a3a44"))
+    view.rect(0, 150, 100, 50, gradient((0, 150), (0, 200), "#2a2c36", "#565a66"))
+    for x in 20, 80:
+        view.ellipse(x, 170, 18, 4, "#ffd38a40")
+    view.rect(47, 40, 4, 112, "#15171d")
+    view.circle(49, 38, 9, radial((49, 38), 22, "#ffe6b0", "#ffd38a00"))
+    view.circle(49, 38, 4, "#fff3d6")
+    rain(view, 5, 120)
+    return view
+
+
+def cork_board():
+    """The case on the board: photographs, notes and red thread, pinned to cork."""
+    board = Canvas(160, 110, "#b98a55")
+    dice = Random(4)
+    for _ in range(500):
+        board.circle(dice.uniform(0, 160), dice.uniform(0, 110), dice.uniform(0.4, 1.1), "#8f6538")
+    spots = [(28, 26), (78, 20), (130, 30), (40, 80), (92, 72), (136, 84)]
+    for a, b in (0, 1), (1, 2), (1, 4), (3, 4), (4, 5), (0, 3):
+        board.line([spots[a], spots[b]], RED, 0.9)
+    for i, (x, y) in enumerate(spots):
+        turn = dice.uniform(-8, 8)
+        with board.at(x, y, turn):
+            if i % 3 == 1:
+                board.rect(-13, -10, 26, 20, "#f4eec0")
+                for line in range(4):
+                    board.line([(-10, -5 + line * 4), (8 - line * 3, -5 + line * 4)], INK, 0.5)
+            else:
+                board.rect(-14, -11, 28, 22, "#f5f2ea")
+                board.rect(-12, -9, 24, 15, "#55606a")
+                board.circle(0, -4, 3.6, "#2b2f36")
+                board.ellipse(0, 5, 6.5, 4.5, "#2b2f36")
+        board.circle(x, y - 9, 1.6, RED)
+    board.text("?", 132, 58, 16, RED, "serif")
+    return board
+
+
+def certificate():
+    """A detective's licence with a round seal missing from its middle, where glue once was."""
+    sheet = Canvas(100, 130, PAPER_WHITE)
+    sheet.rect(4, 4, 92, 122, None, "#7a5a22", 1.6)
+    sheet.rect(7, 7, 86, 116, None, "#7a5a22", 0.6)
+    sheet.text("LICENCE", 50, 22, 10, INK, "serif")
+    sheet.text("private detective", 50, 33, 5.5, "#4a3f30", "serif")
+    for y in 94, 101, 108:
+        sheet.line([(18, y), (82, y)], "#8a7d66", 0.5)
+    # The place of the seal: a ring of old glue.
+    sheet.circle(50, 64, 19, "#e4d5a8")
+    sheet.circle(50, 64, 19, None, "#b89a55", 0.8)
+    dice = Random(8)
+    for angle in range(0, 360, 30):
+        x, y = polar(13 + dice.uniform(-3, 3), angle)
+        sheet.circle(50 + x, 64 + y, dice.uniform(1.4, 2.6), "#c9a861")
+    sheet.line([(56, 117), (80, 113)], INK, 0.8)
+    return sheet
+
+
+def seal_back():
+    """The back of the round mirror: felt and the crust of its old glue."""
+    back = Canvas(100, 100)
+    back.circle(50, 50, 50, "#3a4a3a")
+    dice = Random(8)
+    for angle in range(0, 360, 30):
+        x, y = polar(34 + dice.uniform(-6, 6), angle)
+        back.circle(50 + x, 50 + y, dice.uniform(4, 7), "#c9a861")
+    return back
+
+
+def band(time, fine=False):
+    """The cigar's band, 100 x 36. Its crest is a clock that only a lens can read."""
+    ring = Canvas(100, 36, gradient((0, 0), (0, 36), "#8e1b1b", "#c23a2a", "#8e1b1b"))
+    ring.rect(0, 4, 100, 2, GOLD)
+    ring.rect(0, 30, 100, 2, GOLD)
+    ring.circle(50, 18, 14, GOLD)
+    ring.circle(50, 18, 12.2, CREAM)
+    draw_clock(ring, 50, 18, 23, time if fine else None, INK, RED)
+    for x in 20, 80:
+        ring.star(x, 18, 6, GOLD, points=5)
+    return ring
+
+
+def band_fine(time):
+    """What the lens shows of the band: the crest's clock, large."""
+    crest = Canvas(160, 100, gradient((0, 0), (0, 100), "#8e1b1b", "#c23a2a", "#8e1b1b"))
+    crest.rect(0, 6, 160, 4, GOLD)
+    crest.rect(0, 90, 160, 4, GOLD)
+    crest.circle(80, 50, 38, GOLD)
+    crest.circle(80, 50, 34, CREAM)
+    draw_clock(crest, 80, 50, 64, time, INK, RED)
+    for x in 28, 132:
+        crest.star(x, 50, 14, GOLD, points=5)
+    return crest
+
+
+def draw_turn(canvas, x, y, r, right, colour, width):
+    """A curved arrow over a dial: clockwise when `right`."""
+    canvas.arc(x, y, r, -55, 55, colour, width)
+    end = 55 if right else -55
+    with canvas.at(
+        *[a + b for a, b in zip((x, y), clockwise(r, end))], end if right else end + 180
+    ):
+        canvas.polygon(
+            [(width * 2.4, 0), (-width * 1.2, -width * 2.2), (-width * 1.2, width * 2.2)], colour
+        )
+
+
+def dial_card(stops):
+    """Five dials in the safe's own drawing, numbered, each with the way to turn to it."""
+    card = Canvas(200, 90, "#efe4c4")
+    card.rect(2, 2, 196, 86, None, "#7a5a22", 1.2)
+    for i, angle in enumerate(stops):
+        x, y = 22 + i * 39, 52
+        right = i % 2 == 0
+        with card.at(x, y, scale=14):
+            card.circle(0, 0, 1, "#1b1c20")
+            card.circle(0, 0, 1, None, GOLD, 0.1)
+            for tick in range(0, 360, 45):
+                card.circle(*clockwise(0.82, tick), 0.07, GOLD)
+            with card.at(0, 0, angle, (0.85, -0.85)):
+                card.polygon(POINTER, RED)
+            card.circle(0, 0, 0.14, GOLD)
+        draw_turn(card, x, y, 19, right, "#2d5fa0", 1.6)
+        card.text(str(i + 1), x, 15, 11, INK, "serif")
+    return card
+
+
+def maze(seed=6):
+    """The radio's picture: a night sky over a maze, a red path from the moon to the house."""
+    picture = Canvas(100, 100, gradient((0, 0), (0, 100), "#0f1c44", "#3a5aa0", "#e8c070"))
+    picture.circle(18, 14, 7, "#fff4cc")
+    picture.circle(21, 12, 6, "#0f1c44")
+    dice = Random(seed)
+    for _ in range(25):
+        picture.circle(dice.uniform(40, 98), dice.uniform(2, 30), 0.6, "#ffffff")
+    # The walls, on a grid of 8, with the path below them.
+    cell, walls = 10, "#1b1410"
+    path = [(1, 2), (1, 4), (3, 4), (3, 3), (5, 3), (5, 6), (2, 6), (2, 8), (7, 8), (7, 5), (8, 5)]
+    picture.line([(10 + x * cell, 10 + y * cell) for x, y in path], RED, 2.2)
+    for x in range(0, 9):
+        for y in range(2, 9):
+            if dice.random() < 0.45:
+                picture.line(
+                    [
+                        (10 + x * cell - 5, 10 + y * cell + 5),
+                        (10 + x * cell + 5, 10 + y * cell + 5),
+                    ],
+                    walls,
+                    1.4,
+                )
+            if dice.random() < 0.35:
+                picture.line(
+                    [
+                        (10 + x * cell + 5, 10 + y * cell - 5),
+                        (10 + x * cell + 5, 10 + y * cell + 5),
+                    ],
+                    walls,
+                    1.4,
+                )
+    picture.rect(4, 25, 92, 71, None, walls, 1.6)
+    # The house where the path ends, lit.
+    picture.polygon([(84, 52), (92, 45), (100, 52)], "#6e1f1c")
+    picture.rect(86, 52, 12, 10, "#f3e8cc")
+    picture.rect(90, 55, 4, 4, "#ffc97a")
+    picture.circle(20, 30, 3, RED)
+    return picture
+
+
+def newspaper():
+    sheet = Canvas(140, 100, "#ece6d6")
+    sheet.text("THE EVENING STAR", 70, 11, 11, INK, "serif")
+    sheet.line([(6, 19), (134, 19)], INK, 0.8)
+    sheet.text("STORM GOES ON", 70, 30, 12, INK, "serif")
+    sheet.rect(8, 40, 50, 34, "#8a8f96")
+    sheet.circle(33, 54, 8, "#4a4f56")
+    dice = Random(2)
+    for column, x in enumerate((64, 102)):
+        for line in range(16):
+            sheet.line(
+                [(x, 40 + line * 3.5), (x + 32 - dice.uniform(0, 6), 40 + line * 3.5)],
+                "#5a5650",
+                0.7,
+            )
+    for line in range(5):
+        sheet.line([(8, 79 + line * 3.5), (56, 79 + line * 3.5)], "#5a5650", 0.7)
+    return sheet
+
+
+def blotter():
+    """What lies under the newspaper: the blotter, with a doodle of rain on a window."""
+    pad = Canvas(140, 100, "#2d4a3c")
+    pad.rect(0, 0, 12, 100, "#5b3620")
+    pad.rect(128, 0, 12, 100, "#5b3620")
+    with pad.at(70, 50):
+        pad.rect(-22, -28, 44, 56, None, "#9fb6c0", 1)
+        pad.line([(-22, 0), (22, 0)], "#9fb6c0", 1)
+        pad.line([(0, -28), (0, 28)], "#9fb6c0", 1)
+        for i in range(9):
+            x, y = -18 + i * 4.5, -22 + (i * 7) % 40
+            pad.line([(x, y), (x - 1.5, y + 5)], "#9fb6c0", 0.8)
+    return pad
+
+
+def casebook_pages():
+    """An open casebook: notes and a sketch of the study's floor."""
+    pages = Canvas(160, 100, "#f4ecd4")
+    pages.line([(80, 0), (80, 100)], "#c9b890", 1.2)
+    dice = Random(5)
+    for side in 0, 82:
+        pages.text("Case 20" if side == 0 else "Notes", side + 39, 10, 7, INK, "serif")
+        for line in range(12):
+            width = dice.uniform(40, 66)
+            pages.line(
+                [(side + 6, 20 + line * 6), (side + 6 + width, 20 + line * 6)], "#5a4e3c", 0.6
+            )
+    pages.rect(100, 60, 44, 30, None, INK, 0.8)
+    pages.rect(110, 70, 12, 8, None, RED, 0.8)
+    return pages
+
+
+def book_cover(colour, title=""):
+    cover = Canvas(60, 90, colour)
+    cover.rect(5, 5, 50, 80, None, GOLD, 1)
+    return cover
+
+
+def globe_map():
+    """An old map, to be wrapped round the globe."""
+    chart = Canvas(200, 100, "#c9b88a")
+    dice = Random(11)
+    for x, y, size in (40, 40, 18), (60, 70, 12), (110, 35, 22), (125, 65, 14), (165, 72, 10):
+        for _ in range(10):
+            chart.ellipse(
+                x + dice.uniform(-size, size) * 0.6,
+                y + dice.uniform(-size, size) * 0.5,
+                dice.uniform(4, size * 0.7),
+                dice.uniform(3, size * 0.5),
+                "#7c8a4c",
+            )
+    for y in range(0, 100, 12):
+        chart.line([(0, y), (200, y)], "#8a6f48", 0.4)
+    for x in range(0, 200, 16):
+        chart.line([(x, 0), (x, 100)], "#8a6f48", 0.4)
+    return chart
+
+
+def glue_label():
+    label = Canvas(100, 40, "#e8d24a")
+    label.rect(0, 12, 100, 16, "#c8372a")
+    label.text("GLUE", 50, 20, 11, "#fff6dc", "block")
+    return label
+
+
+def dial_face():
+    """The safe's dial: eight marks, one for each of the arrow's stops."""
+    face = Canvas(100, 100)
+    face.circle(50, 50, 50, radial((50, 50), 50, "#2a2b30", "#15161a"))
+    face.circle(50, 50, 47, None, GOLD, 1.2)
+    for tick in range(0, 360, 45):
+        face.circle(*[50 + v for v in clockwise(40, tick)], 3.2, GOLD)
+    return face
+
+
+def turn_sign(right):
+    sign = Canvas(60, 60)
+    sign.circle(30, 30, 30, "#f3e8cc")
+    draw_turn(sign, 30, 34, 16, right, "#2d5fa0", 4)
+    return sign
+
+
+def cracks():
+    """What the shot leaves in the glass: lines running out from the hole."""
+    glass_ = Canvas(110, 122)
+    dice = Random(9)
+    middle = 86, 95
+    for angle in range(0, 360, 24):
+        x, y = middle
+        points = [(x, y)]
+        for _ in range(4):
+            angle += dice.uniform(-18, 18)
+            step = dice.uniform(5, 11)
+            x, y = x + step * math.cos(math.radians(angle)), y + step * math.sin(
+                math.radians(angle)
+            )
+            points.append((x, y))
+        glass_.line(points, "#ffffffd0", 0.5)
+    for radius in 22, 30:
+        glass_.circle(*middle, radius, None, "#ffffff70", 0.4)
+    return glass_
