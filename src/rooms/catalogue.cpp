@@ -26,6 +26,7 @@ std::span<const CatalogueEntry> catalogue() {
       {.level = 13, .room = 14, .make = make_room14},
       {.level = 14, .room = 13, .make = make_room13},
       {.level = 15, .room = 6, .make = make_room06},
+      {.level = 16, .room = 8, .make = make_room08},
   };
   // clang-format on
   return kRooms;

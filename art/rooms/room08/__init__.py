@@ -2,7 +2,8 @@
 closet's switches; the wiped burger and the menu give the microwave's time."""
 
 from kit import *
-from props.decor import house_plant, painting, picture
+from props.decor import house_plant, jar, painting, picture, plate
+from props.devices import wall_clock
 from props.interior import door, opened, pendant, shell, strip_light, tiled_floor, wallpaper, window
 from props.keys import flat_key, old_key
 from props.locks import facing
@@ -48,7 +49,7 @@ with table:
     lamp((0, 0, 0.5), "#ffe2b8", 6, 0.05)
 with booth1.seat:
     burger = things.burger(at=(-0.22, 0.02, 0), rot=-8)
-    knife = things.knife(at=(0.25, 0.1, 0), rot=-28, scale=1.3)
+    knife = things.knife(at=(0.24, 0.1, 0), rot=-28, scale=1.6)
 with booth2.seat:
     hk = things.handkerchief(at=(0.18, -0.02, 0), rot=15)
     chest = things.screwed_box(at=(-0.3, 0.06, 0), rot=4)
@@ -59,7 +60,7 @@ with table.top:
     fixtures.napkins(at=(-0.3, 0.0, 0), rot=90)
     fixtures.shakers(at=(-0.28, 0.28, 0), rot=90)
 with table:
-    sd2 = screwdriver_blade(at=(0.16, 0.1, 0.045), rot=(0, -90, 35), scale=1.3)
+    sd2 = screwdriver_blade(at=(0.17, 0.1, 0.045), rot=(0, -90, 35), scale=1.7)
 
 fixtures.jukebox(at=(-3.12, -0.3, 0))
 fixtures.neon(prints.diner_sign(), 1.3, at=(-0.45, -0.03, 2.55))
@@ -77,10 +78,24 @@ sign = fixtures.plaque(at=(2.48, -0.02, 1.55), scale=0.9)
 desk = fixtures.cash_desk(1.15, at=(0.8, -2.0, 0))
 fixtures.plate_shelf(0.62, at=(0.28, 0, 1.98))
 picture(painting("abstract", 1.0, seed=5), 0.45, at=(3.0, -0.01, 2.2))
+fixtures.gumball_machine(at=(0.3, -1.25, 0))
+with desk.top:
+    fixtures.napkins(at=(-0.02, -0.05, 0))
+wall_clock(4, 40, 0.2, CHROME, at=(2.1, -0.01, 2.45))
 
 with closets.shelf2:
     cup = things.cup(at=(-0.3, -0.02, 0), rot=-20, scale=1.6)
-    cheese = things.cheese(at=(0.28, -0.02, 0), rot=-20, scale=1.6)
+    cheese = things.cheese(at=(0.28, -0.02, 0), rot=35, scale=1.6)
+with closets.shelf1:
+    for x, colour, lid in (
+        (-0.42, "#e05a2a", CHERRY),
+        (-0.3, "#f0d080", TEAL),
+        (0.34, "#7a3a1a", MUSTARD),
+    ):
+        jar(colour, 0.045, 0.14, lid, False, at=(x, 0.02, 0))
+    for i in range(4):
+        plate(0.1, WHITE, CHERRY, at=(-0.08, 0.02, i * 0.012))
+    fixtures.tub_("#ff9fb8", at=(0.17, 0.03, 0), scale=0.7)
 with coffee.stand:
     cup_filled = things.cup(at=(0, 0, 0), rot=-30, hidden=True)
 with counter.basin:
@@ -100,14 +115,14 @@ full_cup = things.cup(hidden=True)
 # The views
 
 room = Room(8, level=16, backdrop="#2b4a52")
-diner = viewpoint((-0.1, -4.7, 2.1), (-0.1, 0, 1.1), lens=21)
+diner = viewpoint((-0.45, -4.7, 2.1), (-0.45, 0, 1.1), lens=21)
 at_booth1 = camera(booth1.seat.point(0, 0.05, 0.1), 1.25, turn=180, tilt=58, clear=0.55)
 at_burger = camera(burger, 0.42, tilt=40, clear=0.5)
 at_booth2 = camera(booth2.seat.point(0, 0.05, 0.12), 1.25, tilt=55, clear=0.6)
 at_box = camera(chest, 0.6, tilt=40, clear=0.6)
-at_table = camera(table.top.point(0.1, -0.05, 0.06), 1.05, turn=90, tilt=26, clear=1.0)
-under_table = camera(table.point(0.12, 0.05, 0.1), 0.7, turn=90, tilt=30, clear=0.5)
-kitchen = viewpoint((1.55, -4.3, 2.25), (1.55, 0, 1.0), lens=25)
+at_table = camera(table.top.point(-0.08, -0.05, 0.12), 1.0, turn=90, tilt=26, clear=1.0)
+under_table = camera(table.point(0.12, 0.02, 0.1), 0.6, turn=90, tilt=32, clear=0.5)
+kitchen = viewpoint((1.65, -3.8, 2.05), (1.65, 0, 1.05), lens=29)
 at_freezer = camera(freezer.point(-0.3, -0.3, 0.98), 2.15, tilt=8, clear=1.5)
 at_sign = camera(sign.point(0.15, 0, -0.08), 0.95, tilt=6, clear=1.0)
 at_desk = camera(desk.menu.point(-0.2, 0, 0.3), 1.25, tilt=10, clear=1.0)
@@ -116,10 +131,13 @@ at_basin = camera(counter.basin, 0.8, tilt=50, clear=1.0)
 at_micro = camera(micro, 0.9, tilt=12, clear=1.0)
 at_closets = camera(closets.point(0, -0.2, 0.28), 1.55, tilt=4, clear=1.6)
 at_toaster = camera(roaster, 0.9, tilt=20, clear=1.0)
-at_door = camera(way_out.point(0.1, 0, 1.1), 3.4, tilt=4, lens=28, clear=2.2)
+at_door = camera(way_out.point(0.3, 0, 1.02), 3.0, tilt=4, lens=28, clear=2.2)
 
 booths = {"sofa1": booth1, "sofa2": booth2, "table": (table, bottle)}
-dining = {"door": way_out.leaf, "kitchen": (counter, closets, coffee, micro, roaster, freezer, desk)}
+dining = {
+    "door": way_out.leaf,
+    "kitchen": (counter, closets, coffee, micro, roaster, freezer, desk),
+}
 room.view(235, diner, **booths, **dining)
 room.view(236, diner, bottle.gone, back=None, **booths, **dining)
 
@@ -159,12 +177,29 @@ room.view(
 )
 ajar, moved = freezer.door.open, freezer.tub.open
 room.view(254, at_freezer, back="back5", icecream2=sign, openfridge=freezer.door)
-room.view(255, at_freezer, ajar, back="back5", icecream2=sign, closefridge=freezer.door,
-          moveic=freezer.tub)
-room.view(256, at_freezer, ajar, moved, back="back5", icecream2=sign, closefridge=freezer.door,
-          getsd1=sd1)
-room.view(257, at_freezer, ajar, moved, sd1.gone, back="back5", icecream2=sign,
-          closefridge=freezer.door, moveic2=freezer.tub)
+room.view(
+    255,
+    at_freezer,
+    ajar,
+    back="back5",
+    icecream2=sign,
+    closefridge=freezer.door,
+    moveic=freezer.tub,
+)
+room.view(
+    256, at_freezer, ajar, moved, back="back5", icecream2=sign, closefridge=freezer.door, getsd1=sd1
+)
+room.view(
+    257,
+    at_freezer,
+    ajar,
+    moved,
+    sd1.gone,
+    back="back5",
+    icecream2=sign,
+    closefridge=freezer.door,
+    moveic2=freezer.tub,
+)
 room.view(258, at_sign, back="back5", icecream1=freezer)
 room.view(259, at_desk, back="back5")
 room.view(260, at_coffee, back="back5", usecup=(coffee.stand, coffee.head))
@@ -180,12 +215,22 @@ room.view(267, at_micro, micro.door.open, melted.shown, back="back5", **open_mic
 room.view(268, facing(micro.timer_panel), back="back6", **micro.timer_panel.objects)
 door1, door2 = closets.door1, closets.door2
 room.view(269, at_closets, back="back5", opencloset1=door1, opencloset2=door2)
-room.view(270, at_closets, door1.open, back="back5", closecloset=door1, opencloset2=door2, getcup=cup)
+room.view(
+    270, at_closets, door1.open, back="back5", closecloset=door1, opencloset2=door2, getcup=cup
+)
 room.view(271, at_closets, door1.open, cup.gone, back="back5", closecloset=door1, opencloset2=door2)
-room.view(272, at_closets, door2.open, back="back5", closecloset=door2, opencloset1=door1,
-          getcheese=cheese)
-room.view(273, at_closets, door2.open, cheese.gone, back="back5", closecloset=door2,
-          opencloset1=door1)
+room.view(
+    272,
+    at_closets,
+    door2.open,
+    back="back5",
+    closecloset=door2,
+    opencloset1=door1,
+    getcheese=cheese,
+)
+room.view(
+    273, at_closets, door2.open, cheese.gone, back="back5", closecloset=door2, opencloset1=door1
+)
 room.view(274, facing(closets.dials), back="back7", **closets.rotary_switches.objects)
 room.view(275, at_toaster, back="back5")
 room.view(276, at_door, opendoor=way_out.leaf)
@@ -193,7 +238,7 @@ room.view(277, at_door, opened(way_out), endlevel=way_out.doorway)
 
 room.closeup(46, studio(sd1, roll=-60), usesd2=sd1)
 room.closeup(47, studio(sd3, roll=-60))
-at_label = studio(bottle, turn=20, tilt=4, focus=bottle.panel, zoom=0.8)
+at_label = studio(bottle, turn=-8, tilt=4, focus=bottle.panel, zoom=0.85)
 room.closeup(48, at_label, useknife=bottle.silver)
 room.closeup(49, at_label, bottle.silver.gone)
 room.closeup(50, studio(cup, turn=0, tilt=89, focus=cup.floor, zoom=1.8))

@@ -38,8 +38,12 @@ def burger_drawing(canvas, x, y, size):
         canvas.path("M -46 -4 C -46 -44 46 -44 46 -4 Z", BUN, INK, 3)
         for sx, sy in (-20, -22), (0, -30), (18, -20), (-6, -16):
             canvas.ellipse(sx, sy, 4, 2, CREAM)
-        canvas.path("M -50 -4 L 50 -4 L 44 6 L 30 0 L 16 8 L 0 0 L -16 8 L -30 0 L -44 6 Z",
-                    "#58b848", INK, 2)
+        canvas.path(
+            "M -50 -4 L 50 -4 L 44 6 L 30 0 L 16 8 L 0 0 L -16 8 L -30 0 L -44 6 Z",
+            "#58b848",
+            INK,
+            2,
+        )
         canvas.rect(-48, 4, 96, 14, PATTY, INK, 3, 6)
         canvas.path("M -46 18 L 46 18 C 46 34 -46 34 -46 18 Z", BUN, INK, 3)
 
@@ -78,8 +82,10 @@ def brand_mark():
 
 def sauce():
     blob = Canvas(100, 100, scale=6)
-    blob.path("M 50 6 C 80 6 96 24 92 50 C 98 74 80 96 52 92 C 24 98 6 80 10 54"
-              " C 2 30 22 4 50 6 Z", radial((46, 44), 60, "#e8322a", SAUCE, "#9c1414"))
+    blob.path(
+        "M 50 6 C 80 6 96 24 92 50 C 98 74 80 96 52 92 C 24 98 6 80 10 54" " C 2 30 22 4 50 6 Z",
+        radial((46, 44), 60, "#e8322a", SAUCE, "#9c1414"),
+    )
     for x, y, r in (30, 36, 7), (64, 60, 9), (58, 28, 5):
         blob.ellipse(x, y, r, r * 0.6, "#ff7a68")
     return blob
@@ -91,9 +97,10 @@ def switch_dial(canvas, x, y, size, position):
         canvas.circle(0, 0, 50, "#fffaf0", INK, 3)
         for mark, angle in zip("0123456", SWITCH_ANGLES):
             canvas.text(mark, *clockwise(37, angle), 15, INK)
-        with canvas.at(0, 0, SWITCH_ANGLES[position], (28, -28)):
-            canvas.polygon(BEAK, CHERRY, INK, 0.06)
-        canvas.circle(0, 0, 9, INK)
+        with canvas.at(0, 0, SWITCH_ANGLES[position], (46, -46)):
+            canvas.polygon(BEAK, CHERRY, INK, 0.05)
+            canvas.line([(0, 0.16), (0, 0.56)], "#ffffff", 0.07)
+        canvas.circle(0, 0, 7, INK)
 
 
 def switch_row(canvas, positions, x, y, size):
@@ -114,17 +121,17 @@ def switch_row(canvas, positions, x, y, size):
 
 def scratch_clue(switches):
     """Under the bottle's silver: the first two switches."""
-    card = Canvas(100, 60, "#f8f4ea", scale=12)
-    card.rect(1, 1, 98, 58, None, INK, 1, 4)
-    switch_row(card, [switches[0], switches[1], None, None], 50, 30, 33)
+    card = Canvas(100, 70, "#f8f4ea", scale=12)
+    card.rect(1, 1, 98, 68, None, INK, 1, 4)
+    switch_row(card, [switches[0], switches[1], None, None], 50, 35, 31)
     return card
 
 
 def silver():
-    card = Canvas(100, 60, gradient((0, 0), (100, 60), "#c5ccd3", "#eef1f4", "#aeb7c0"), scale=12)
-    card.rect(1, 1, 98, 58, None, "#8d969f", 1, 4)
+    card = Canvas(100, 70, gradient((0, 0), (100, 70), "#c5ccd3", "#eef1f4", "#aeb7c0"), scale=12)
+    card.rect(1, 1, 98, 68, None, "#8d969f", 1, 4)
     for x in range(14, 100, 24):
-        for y in 18, 42:
+        for y in 20, 50:
             card.star(x + (y - 18) / 2, y, 7, "#dfe4e9", "#8d969f", 0.8)
     return card
 
@@ -188,8 +195,12 @@ def sundae():
     """The plaque by the freezer: a sundae glass with three scoops and a cherry."""
     sign = Canvas(100, 100, scale=8)
     sign.circle(50, 50, 49, "#fff4dc")
-    sign.path("M 22 52 L 78 52 L 62 78 L 56 80 L 56 88 L 66 92 L 34 92 L 44 88 L 44 80 L 38 78 Z",
-              "#d8f0f4", INK, 2)
+    sign.path(
+        "M 22 52 L 78 52 L 62 78 L 56 80 L 56 88 L 66 92 L 34 92 L 44 88 L 44 80 L 38 78 Z",
+        "#d8f0f4",
+        INK,
+        2,
+    )
     for x, y, colour in (34, 44, "#ff9fb8"), (66, 44, "#a8e0a0"), (50, 32, "#8a5a3a"):
         sign.circle(x, y, 15, colour, INK, 2)
     sign.path("M 30 50 C 40 58 60 58 70 50", None, "#fffdf6", 4)

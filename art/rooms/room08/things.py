@@ -31,8 +31,10 @@ def burger():
     tray((0.24, 0.17, 0.035), gloss(CHERRY), 0.006, r=0.02)
     decal(0.22, prints.tray_paper(), at=(0, 0, 0.0075), rot=FLAT)
     with frame(at=(-0.04, 0, 0.008)):
-        lathe(smooth([(0, 0), (0.055, 0.002), (0.058, 0.012), (0.05, 0.022), (0, 0.022)]),
-              paint(BUN, 0.6))
+        lathe(
+            smooth([(0, 0), (0.055, 0.002), (0.058, 0.012), (0.05, 0.022), (0, 0.022)]),
+            paint(BUN, 0.6),
+        )
         lathe([(0, 0.022), (0.062, 0.022), (0.064, 0.026), (0, 0.027)], matte("#58b848"))
         box((0.085, 0.085, 0.004), gloss(CHEESE), r=0.001, at=(0, 0, 0.026), rot=45)
         cyl(0.056, 0.02, mottle(PATTY, "#4a2612", 40), r=0.006, at=(0, 0, 0.029))
@@ -42,10 +44,18 @@ def burger():
             lump((0.05, 0.045, 0.006), gloss(SAUCE), 0.25, 3, at=(0, 0, 0.002))
             decal(0.1, prints.sauce(), at=(0, 0, 0.0072), rot=FLAT)
         with part("top", (0, 0, 0.051), opens=slide(0.105, 0.02, -0.04) @ swing(z=20)):
-            dome = smooth([(0, 0), (0.057, 0), (0.06, 0.012), (0.05, 0.035), (0.025, 0.045), (0, 0.047)])
+            dome = smooth(
+                [(0, 0), (0.057, 0), (0.06, 0.012), (0.05, 0.035), (0.025, 0.045), (0, 0.047)]
+            )
             lathe(dome, paint(BUN, 0.45))
-            for angle, reach in zip(around(9), (0.02, 0.034, 0.028, 0.04, 0.018, 0.036, 0.03, 0.042, 0.024)):
-                ball((0.004, 0.0022, 0.0018), paint(CREAM), at=polar(reach, angle, 0.047 - reach * 0.38))
+            for angle, reach in zip(
+                around(9), (0.02, 0.034, 0.028, 0.04, 0.018, 0.036, 0.03, 0.042, 0.024)
+            ):
+                ball(
+                    (0.004, 0.0022, 0.0018),
+                    paint(CREAM),
+                    at=polar(reach, angle, 0.047 - reach * 0.38),
+                )
 
 
 @prop
@@ -54,10 +64,16 @@ def handkerchief():
     cloth = prints.handkerchief()
     folds = [(0, 0, 0), (0.006, 0.004, 0.005), (0.011, 0.008, 0.01)]
     for i, (dx, dy, z) in enumerate(folds):
+
         def sheet(u, v, dx=dx, dy=dy, z=z, i=i):
             x, y = (u - 0.5) * 0.13 - dx, (v - 0.5) * 0.13 - dy
             ripple = 0.002 * math.sin(u * 9 + i) * math.sin(v * 7)
-            return (x, y, z + 0.002 + ripple + 0.004 * (1 - 4 * (u - 0.5) ** 2) * (1 - 4 * (v - 0.5) ** 2))
+            return (
+                x,
+                y,
+                z + 0.002 + ripple + 0.004 * (1 - 4 * (u - 0.5) ** 2) * (1 - 4 * (v - 0.5) ** 2),
+            )
+
         surface(sheet, printed(cloth, rough=0.95), (16, 16))
 
 
@@ -66,7 +82,12 @@ def cheese():
     """A wedge 0.13 long with its holes."""
     outline = [(-0.06, -0.035), (0.07, 0), (-0.06, 0.035)]
     slab(rounded(outline, 0.006), 0.055, gloss("#ffd34a"), at=(0, 0, 0.0275), rot=FLAT)
-    for x, y, r in (-0.03, -0.01, 0.008), (0.0, 0.008, 0.006), (-0.045, 0.016, 0.005), (0.025, -0.004, 0.004):
+    for x, y, r in (
+        (-0.03, -0.01, 0.008),
+        (0.0, 0.008, 0.006),
+        (-0.045, 0.016, 0.005),
+        (0.025, -0.004, 0.004),
+    ):
         cyl(r, 0.002, matte("#e0a820"), at=(x, y, 0.0545))
     for x, z, r in (-0.02, 0.02, 0.007), (0.015, 0.035, 0.005), (-0.045, 0.038, 0.006):
         with frame(at=(x, -0.0305 + (x + 0.06) * 0.27, z), rot=(90, 0, 15)):
@@ -93,7 +114,7 @@ def soda_bottle():
     """A soda bottle with a silver panel to scratch. Parts `panel` (under it) and `silver`."""
     bottle("#3fa9a0", "soda", 0.3, CHERRY, prints.soda_label())
     radius = 0.14 * 0.3
-    sweep = math.degrees(0.042 * 100 / 60 / radius)
+    sweep = math.degrees(0.042 * 100 / 70 / radius)
     with part("panel"):
         wrapper(radius + 0.0006, 0.042, prints.scratch_clue(SWITCHES), sweep, at=(0, 0, 0.038))
     with part("silver"):
@@ -110,4 +131,3 @@ def screwed_box():
     with part("screws", (0, -0.1075, 0.083)):
         for x in -0.02, 0.02:
             screw_head(0.024, material=brass(), at=(x, -0.001, 0))
-

@@ -32,8 +32,8 @@ class Diner final : public RoomWith<State> {
 
     // The dining room shows the bottle on its table until it is taken.
     on("f08_back1", back(when(bottle.pos, 236).otherwise(235)));
-    on("f08_back2", back(until_taken(knife, 237, 238)));  // the first booth
-    on("f08_back3", back(until_taken(hk, 242, 243)));     // the second booth
+    on("f08_back2", back(until_taken(knife, 237, 238)));   // the first booth
+    on("f08_back3", back(until_taken(hk, 242, 243)));      // the second booth
     on("f08_back4", back(until_taken(bottle, 249, 250)));  // the table
     on("f08_back5", back(253));                            // the kitchen
     on("f08_back6", back(264));                            // the microwave
@@ -103,16 +103,15 @@ class Diner final : public RoomWith<State> {
     on("f08_roaster", navigate(275));
     on("f08_microwave", navigate(264));
     const Step after_melting = when(imw, until_taken(key2, 267, 265));
-    on("f08_openmw", mover(sndOpenfridge, Step(after_melting).or_when(cheese.test, 266).otherwise(265)));
+    on("f08_openmw", mover(sndOpenfridge, after_melting.or_when(cheese.test, 266).otherwise(265)));
     on("f08_closemw", mover(sndClosefridge, 264));
     on("f08_usecheese", use(cheese, sndTick, 266));
     on("f08_getkey2", pick_up(key2, 265));
     on("f08_setmw", navigate(268));
     on("f08_mwbtn#", timer_counter("mwtxt#_08"));
-    on("f08_mwstart",
-       {sndBeepreset, sndOpenfridge,
-        when(cheese.test, when(texts_match("mwtxt#_08", "s08_time"), set(imw))),
-        when(cheese.test, Step(after_melting).otherwise(266)).otherwise(264)});
+    on("f08_mwstart", {sndBeepreset, sndOpenfridge,
+                       when(cheese.test, when(texts_match("mwtxt#_08", "s08_time"), set(imw))),
+                       when(cheese.test, after_melting.otherwise(266)).otherwise(264)});
 
     on("f08_door", navigate(276));
     on("f08_opendoor", key_lock(key2, sndOpendoor, 277));
