@@ -34,6 +34,7 @@ shell(
     paper=wallpaper("#fbe3d6", "#f7d2c2", "stripes"),
     repeat=0.5,
 )
+fixtures.neon(prints.open_sign(), 0.42, at=(-2.35, -0.09, 1.62))
 tiled_floor(SIZE, ("#f4efe4", "#1d2330"), 0.4, "#8a8a8a")
 sky("#c9d2ff", 0.78)
 sun("#ffc89a", 1.6, turn=-20, tilt=22, softness=12)
@@ -51,8 +52,9 @@ with booth1.seat:
     burger = things.burger(at=(-0.22, 0.02, 0), rot=-8)
     knife = things.knife(at=(0.24, 0.1, 0), rot=-28, scale=1.6)
 with booth2.seat:
-    hk = things.handkerchief(at=(0.18, -0.02, 0), rot=15)
-    chest = things.screwed_box(at=(-0.3, 0.06, 0), rot=4)
+    hk = things.handkerchief(at=(0.16, -0.04, 0), rot=15)
+    # Its hasp faces the end of the bench, out of sight of the other views.
+    chest = things.screwed_box(at=(-0.33, 0.02, 0), rot=-90)
 with chest.inside:
     key1 = flat_key(paint(TANGERINE, 0.3), MUSTARD, at=(0, 0, 0.006), rot=(0, 90, 30), scale=1.9)
 with table.top:
@@ -80,7 +82,7 @@ fixtures.plate_shelf(0.62, at=(0.28, 0, 1.98))
 picture(painting("abstract", 1.0, seed=5), 0.45, at=(3.0, -0.01, 2.2))
 fixtures.gumball_machine(at=(0.3, -1.25, 0))
 with desk.top:
-    fixtures.napkins(at=(-0.02, -0.05, 0))
+    fixtures.pie_stand(at=(0.0, -0.08, 0))
 wall_clock(4, 40, 0.2, CHROME, at=(2.1, -0.01, 2.45))
 
 with closets.shelf2:
@@ -119,7 +121,7 @@ diner = viewpoint((-0.45, -4.7, 2.1), (-0.45, 0, 1.1), lens=21)
 at_booth1 = camera(booth1.seat.point(0, 0.05, 0.1), 1.25, turn=180, tilt=58, clear=0.55)
 at_burger = camera(burger, 0.42, tilt=40, clear=0.5)
 at_booth2 = camera(booth2.seat.point(0, 0.05, 0.12), 1.25, tilt=55, clear=0.6)
-at_box = camera(chest, 0.6, tilt=40, clear=0.6)
+at_box = camera(chest, 0.46, tilt=36, clear=0.5)
 at_table = camera(table.top.point(-0.08, -0.05, 0.12), 1.0, turn=90, tilt=26, clear=1.0)
 under_table = camera(table.point(0.12, 0.02, 0.1), 0.6, turn=90, tilt=32, clear=0.5)
 kitchen = viewpoint((1.65, -3.8, 2.05), (1.65, 0, 1.05), lens=29)
@@ -130,7 +132,7 @@ at_coffee = camera(coffee.point(0, 0, 0.26), 0.8, tilt=14, clear=1.0)
 at_basin = camera(counter.basin, 0.8, tilt=50, clear=1.0)
 at_micro = camera(micro, 0.9, tilt=12, clear=1.0)
 at_closets = camera(closets.point(0, -0.2, 0.28), 1.55, tilt=4, clear=1.6)
-at_toaster = camera(roaster, 0.9, tilt=20, clear=1.0)
+at_toaster = camera(roaster.point(-0.1, 0, 0.1), 0.82, tilt=18, clear=1.0)
 at_door = camera(way_out.point(0.3, 0, 1.02), 3.0, tilt=4, lens=28, clear=2.2)
 
 booths = {"sofa1": booth1, "sofa2": booth2, "table": (table, bottle)}

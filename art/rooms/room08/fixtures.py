@@ -455,3 +455,25 @@ def plate_stack(count=6):
         from props.decor import plate
 
         plate(0.11, WHITE, CHERRY, at=(0, 0, i * 0.012))
+
+
+@prop
+def pie_stand():
+    """A cherry pie on a stand under a glass dome."""
+    cyl(0.05, 0.08, CHROME, top=0.02)
+    cyl(0.16, 0.01, CHROME, at=(0, 0, 0.08))
+    with frame(at=(0, 0, 0.09)):
+        cyl(0.13, 0.04, mottle("#e8b070", "#c98a48", 30), top=0.12)
+        cyl(0.115, 0.006, gloss(WINE), at=(0, 0, 0.04))
+        for angle in around(6):
+            box(
+                (0.11, 0.012, 0.008),
+                mottle("#f0c080", "#d09858", 30),
+                at=polar(0.0, angle, 0.045),
+                rot=angle,
+            )
+        lathe(
+            smooth([(0.15, 0), (0.15, 0.14), (0.1, 0.2), (0.02, 0.215), (0, 0.215)]),
+            glass("#f4fbff", 0.95),
+        )
+        ball(0.018, glass("#f4fbff", 0.9), at=(0, 0, 0.225))

@@ -237,3 +237,10 @@ def tray_paper():
             if (i + j) // 10 % 2:
                 paper.rect(i, j, 10, 10, "#e0453a")
     return paper
+
+
+def open_sign():
+    sign = Canvas(100, 50, scale=8)
+    sign.rect(2, 2, 96, 46, None, "#5ff0ff", 3, 12)
+    sign.text("OPEN", 50, 25, 24, "#ff5a7a", "block", outline="#ffd3de", width=1)
+    return sign
