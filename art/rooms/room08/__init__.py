@@ -49,8 +49,8 @@ table = fixtures.diner_table(at=(-1.95, -1.0, 0), rot=90)
 with table:
     lamp((0, 0, 0.5), "#ffe2b8", 6, 0.05)
 with booth1.seat:
-    burger = things.burger(at=(-0.22, 0.02, 0), rot=-8)
-    knife = things.knife(at=(0.24, 0.1, 0), rot=-28, scale=1.6)
+    burger = things.burger(at=(0.18, 0.02, 0), rot=-8)
+    knife = things.knife(at=(-0.36, 0.08, 0), rot=-28, scale=1.6)
 with booth2.seat:
     hk = things.handkerchief(at=(0.16, -0.04, 0), rot=15)
     # Its hasp faces the end of the bench, out of sight of the other views.
@@ -121,7 +121,7 @@ diner = viewpoint((-0.45, -4.7, 2.1), (-0.45, 0, 1.1), lens=21)
 at_booth1 = camera(booth1.seat.point(0, 0.05, 0.1), 1.25, turn=180, tilt=58, clear=0.55)
 at_burger = camera(burger, 0.42, tilt=40, clear=0.5)
 at_booth2 = camera(booth2.seat.point(0, 0.05, 0.12), 1.25, tilt=55, clear=0.6)
-at_box = camera(chest, 0.46, tilt=36, clear=0.5)
+at_box = camera(chest, 0.46, tilt=55, clear=0.5)
 at_table = camera(table.top.point(-0.08, -0.05, 0.12), 1.0, turn=90, tilt=26, clear=1.0)
 under_table = camera(table.point(0.12, 0.02, 0.1), 0.6, turn=90, tilt=32, clear=0.5)
 kitchen = viewpoint((1.65, -3.8, 2.05), (1.65, 0, 1.05), lens=29)
