@@ -120,7 +120,7 @@ def counter_run(length=2.2, sink_at=0.75):
     with part("basin", (sink_at, -0.31, h - 0.17)):
         levels = [(0.46, 0.17), (0.45, 0.16), (0.42, 0.02), (0.36, 0)]
         loft([level(rectangle(x, x - 0.1, r=0.05), z) for x, z in levels], STEEL_TOP, caps=False)
-        cyl(0.2, 0.001, STEEL_TOP, sides=4, rot=45, scale=(1.2, 0.9, 1))
+        box((0.37, 0.27, 0.003), STEEL_TOP, r=0.001, at=(0, 0, -0.0015))
         ring(0.025, 0.004, CHROME, at=(0, 0, 0.003))
         cyl(0.022, 0.002, iron(), at=(0, 0, 0.001))
     with part("tap", (sink_at, -0.05, h)):
