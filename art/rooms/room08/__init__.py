@@ -106,9 +106,9 @@ with micro.inside:
     melting = things.cheese(at=(0, 0, 0.014), rot=20, hidden=True)
     with part("melted", hidden=True) as melted:
         lump((0.13, 0.1, 0.006), gloss("#ffc62e"), 0.2, 2, at=(0, 0, 0.014))
-        key2 = old_key(brass(), "trefoil", CHERRY, at=(0, 0, 0.025), rot=(-90, 0, 30), scale=1.7)
+        key2 = old_key(brass(), "trefoil", CHERRY, at=(0, 0.02, 0.03), rot=(-62, 0, 24), scale=1.8)
 with freezer.shelf:
-    sd1 = screwdriver_handle(CHERRY, at=(-0.05, 0.0, 0.02), rot=(0, 90, 10))
+    sd1 = screwdriver_handle(CHERRY, at=(-0.12, 0.0, 0.029), rot=(0, 90, 10), scale=1.35)
 
 sd3 = screwdriver(CHERRY, hidden=True)
 full_cup = things.cup(hidden=True)
