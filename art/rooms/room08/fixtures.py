@@ -2,7 +2,7 @@
 
 from kit import *
 from props.decor import mug
-from props.furniture import cupboard, stool
+from props.furniture import cupboard
 from props.keys import keyhole
 from props.locks import ENAMEL as ENAMEL_LOCK
 from props.locks import rotary_switches, timer_panel
@@ -209,25 +209,6 @@ def toaster():
 
 
 @prop
-def bread_board():
-    box((0.34, 0.22, 0.02), wood("#c78f55"), r=0.008)
-    for i, x in enumerate((-0.08, -0.02, 0.04)):
-        box(
-            (0.015, 0.11, 0.1),
-            mottle("#f2d5a0", "#e8c080", 20),
-            r=0.01,
-            at=(x, 0, 0.02),
-            rot=(0, 20 - i * 5, 0),
-        )
-    lathe(
-        smooth([(0, 0), (0.06, 0.0), (0.07, 0.04), (0.04, 0.07), (0, 0.075)]),
-        mottle("#d08a40", "#a86428", 18),
-        at=(0.1, 0.02, 0.02),
-        scale=(1, 0.8, 1),
-    )
-
-
-@prop
 def cash_desk(length=1.2):
     """A counter 1.05 high, front to -y. Parts `top`, `till`, `menu`."""
     d, h = 0.55, 1.05
@@ -379,34 +360,6 @@ def neon(canvas, width):
     decal(width * 0.98, canvas, glow=1.6, at=(0, -0.001, 0))
 
 
-def bar_stool(**place):
-    return stool(0.7, CHROME, VINYL, **place)
-
-
-@prop
-def utensil_rail(length=0.8):
-    """A chrome rail with ladles, a whisk and a spatula on hooks."""
-    rod((-length / 2, -0.04, 0), (length / 2, -0.04, 0), 0.008, CHROME)
-    for x in -length / 2, length / 2:
-        rod((x, 0, 0), (x, -0.04, 0), 0.006, CHROME)
-    for i, x in enumerate(spread(5, -length / 2 + 0.1, length / 2 - 0.1)):
-        tube([(x, -0.04, 0.0), (x, -0.05, -0.03), (x, -0.04, -0.04)], 0.003, CHROME)
-        kind = i % 3
-        with frame(at=(x, -0.045, -0.04)):
-            rod((0, 0, 0), (0, 0, -0.24), 0.006, CHROME if kind != 2 else paint("#2a2a2e"))
-            if kind == 0:
-                lathe(
-                    arc(0.04, 180, 270, (0, 0.0), 8)[::-1] + [(0.0001, -0.04)],
-                    CHROME,
-                    at=(0, 0, -0.24),
-                )
-            elif kind == 1:
-                for turn in 0, 60, 120:
-                    tube(upright(arc(0.03, -180, 0, (0, -0.29)), 0), 0.002, CHROME, rot=turn)
-            else:
-                box((0.07, 0.006, 0.09), CHROME, r=0.01, at=(0, 0, -0.33))
-
-
 @prop
 def plate_shelf(width=0.75):
     """An open shelf of plates, jars and a pot of herbs, back at y = 0."""
@@ -447,14 +400,6 @@ def gumball_machine():
                 ball(0.018, gloss(colours[i % len(colours)]), at=polar(r, a, z))
         ball(0.15, glass("#f0fbff", 0.95))
     cyl(0.05, 0.05, gloss(CHERRY), at=(0, 0, 1.26))
-
-
-@prop
-def plate_stack(count=6):
-    for i in range(count):
-        from props.decor import plate
-
-        plate(0.11, WHITE, CHERRY, at=(0, 0, i * 0.012))
 
 
 @prop

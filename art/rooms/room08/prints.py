@@ -154,13 +154,6 @@ def cup_bottom(switches):
     return floor
 
 
-def cold_bottom():
-    floor = Canvas(100, 100, scale=8)
-    floor.circle(50, 50, 49, "#f6f1e6")
-    floor.circle(50, 50, 47, None, "#c9c0ae", 1)
-    return floor
-
-
 def diner_sign():
     sign = Canvas(200, 56, scale=6)
     sign.rect(0, 0, 200, 56, "#1d2330", r=12)
@@ -181,16 +174,6 @@ def cone_sign():
     return sign
 
 
-def flavours():
-    """The freezer's price card, which lists scoops."""
-    card = Canvas(100, 60, CREAM, scale=8)
-    card.rect(2, 2, 96, 56, None, CHERRY, 2, 4)
-    for i, colour in enumerate(("#ff9fb8", "#fff4dc", "#8a5a3a", "#a8e0a0")):
-        card.circle(16 + i * 23, 22, 9, colour, INK, 1.2)
-    card.text("2 scoops", 50, 46, 10, WINE, "hand")
-    return card
-
-
 def sundae():
     """The plaque by the freezer: a sundae glass with three scoops and a cherry."""
     sign = Canvas(100, 100, scale=8)
@@ -207,12 +190,6 @@ def sundae():
     sign.circle(50, 14, 6, CHERRY, INK, 1.5)
     sign.line([(50, 9), (56, 3)], "#3f7a2f", 1.5)
     return sign
-
-
-def chequer_tile(size=20):
-    tile = Canvas(size, size, MINT, scale=8)
-    tile.rect(0, 0, size, size / 2, "#ffffff")
-    return tile
 
 
 def outside():
