@@ -82,7 +82,7 @@ fixtures.plate_shelf(0.62, at=(0.28, 0, 1.98))
 picture(painting("abstract", 1.0, seed=5), 0.45, at=(3.0, -0.01, 2.2))
 fixtures.gumball_machine(at=(0.3, -1.25, 0))
 with desk.top:
-    fixtures.pie_stand(at=(0.0, -0.08, 0))
+    fixtures.pie_stand(at=(-0.44, -0.02, 0))
 wall_clock(4, 40, 0.2, CHROME, at=(2.1, -0.01, 2.45))
 
 with closets.shelf2:
@@ -127,7 +127,7 @@ under_table = camera(table.point(0.12, 0.02, 0.1), 0.6, turn=90, tilt=32, clear=
 kitchen = viewpoint((1.65, -3.8, 2.05), (1.65, 0, 1.05), lens=29)
 at_freezer = camera(freezer.point(-0.3, -0.3, 0.98), 2.15, tilt=8, clear=1.5)
 at_sign = camera(sign.point(0.15, 0, -0.08), 0.95, tilt=6, clear=1.0)
-at_desk = camera(desk.menu.point(-0.2, 0, 0.3), 1.25, tilt=10, clear=1.0)
+at_desk = camera(desk.menu.point(-0.12, 0, 0.24), 1.0, tilt=10, clear=1.0)
 at_coffee = camera(coffee.point(0, 0, 0.26), 0.8, tilt=14, clear=1.0)
 at_basin = camera(counter.basin, 0.8, tilt=50, clear=1.0)
 at_micro = camera(micro, 0.9, tilt=12, clear=1.0)
@@ -240,7 +240,7 @@ room.view(277, at_door, opened(way_out), endlevel=way_out.doorway)
 
 room.closeup(46, studio(sd1, roll=-60), usesd2=sd1)
 room.closeup(47, studio(sd3, roll=-60))
-at_label = studio(bottle, turn=-8, tilt=4, focus=bottle.panel, zoom=0.85)
+at_label = studio(bottle, turn=-8, tilt=4, focus=bottle.panel, zoom=1.0)
 room.closeup(48, at_label, useknife=bottle.silver)
 room.closeup(49, at_label, bottle.silver.gone)
 room.closeup(50, studio(cup, turn=0, tilt=89, focus=cup.floor, zoom=1.8))

@@ -218,7 +218,7 @@ def cash_desk(length=1.2):
         box((length + 0.01, 0.02, 0.03), CHROME, r=0.008, at=(0, -d / 2 + 0.005, z))
     with part("top", (0, 0, h)):
         box((length + 0.06, d + 0.06, 0.05), gloss(CHERRY), r=0.015, at=(0, 0, -0.05))
-    with part("till", (-0.25, 0.02, h)):
+    with part("till", (-0.1, 0.02, h)):
         box((0.36, 0.38, 0.1), gloss(CREAM), r=0.02)
         box((0.34, 0.3, 0.06), gloss(CREAM), r=0.02, at=(0, 0.04, 0.1), rot=(15, 0, 0))
         for i in range(4):
@@ -233,11 +233,11 @@ def cash_desk(length=1.2):
             box((0.24, 0.08, 0.1), gloss(CREAM), r=0.02)
             decal(0.16, prints_display(), at=(0, -0.042, 0.05), glow=0.9)
         box((0.33, 0.02, 0.06), CHROME, r=0.008, at=(0, -0.19, 0.02))
-    with part("menu", (0.27, 0.05, h)):
-        box((0.44, 0.14, 0.02), CHROME, r=0.008, at=(0, 0.05, 0))
+    with part("menu", (0.32, 0.05, h)):
+        box((0.5, 0.14, 0.02), CHROME, r=0.008, at=(0, 0.05, 0))
         with frame(at=(0, 0.02, 0.02), rot=(-16, 0, 0)):
-            box((0.44, 0.02, 0.355), CHROME, r=0.01, at=(0, 0.01, 0))
-            decal(0.42, prints.MENU, at=(0, -0.0005, 0.1775))
+            box((0.5, 0.02, 0.4), CHROME, r=0.01, at=(0, 0.01, 0))
+            decal(0.48, prints.MENU, at=(0, -0.0005, 0.2))
 
 
 def prints_display():

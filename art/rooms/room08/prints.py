@@ -30,7 +30,7 @@ def lcd_digits(canvas, x, y, height, digits):
     pitch = height * 0.9
     for digit, dx in zip(digits, (-pitch, 0, pitch)):
         canvas.rect(x + dx - height * 0.38, y - height / 2, height * 0.76, height, "#2a2622", r=1.2)
-        canvas.text(digit, x + dx, y, height * 0.56, "#ffc46b", "lcd")
+        canvas.text(digit, x + dx, y, height * 0.66, "#ffc46b", "lcd")
 
 
 def burger_drawing(canvas, x, y, size):
@@ -58,13 +58,13 @@ def menu():
         y = 26 + line * 15
         shape(board, brand, 14, y, 11, CHERRY, CREAM, 1.2)
         burger_drawing(board, 35, y, 16)
-        board.line([(47, y + 3), (62, y + 3)], "#6f8583", 0.8)
+        board.line([(46, y + 3), (55, y + 3)], "#6f8583", 0.8)
         # A small microwave before the time.
-        board.rect(63, y - 4.5, 10, 8, None, CREAM, 0.9, 1.2)
-        board.rect(64.4, y - 3.2, 5.6, 5.4, None, CREAM, 0.7, 0.8)
-        board.circle(71.3, y - 1.8, 0.7, CREAM)
-        board.circle(71.3, y + 1.2, 0.7, CREAM)
-        lcd_digits(board, 86, y, 10, time)
+        board.rect(57, y - 4.5, 10, 8, None, CREAM, 0.9, 1.2)
+        board.rect(58.4, y - 3.2, 5.6, 5.4, None, CREAM, 0.7, 0.8)
+        board.circle(65.3, y - 1.8, 0.7, CREAM)
+        board.circle(65.3, y + 1.2, 0.7, CREAM)
+        lcd_digits(board, 85, y, 11, time)
     return board, rows
 
 
@@ -96,7 +96,7 @@ def switch_dial(canvas, x, y, size, position):
     with canvas.at(x, y, scale=size / 100):
         canvas.circle(0, 0, 50, "#fffaf0", INK, 3)
         for mark, angle in zip("0123456", SWITCH_ANGLES):
-            canvas.text(mark, *clockwise(37, angle), 15, INK)
+            canvas.text(mark, *clockwise(36, angle), 18, INK)
         with canvas.at(0, 0, SWITCH_ANGLES[position], (46, -46)):
             canvas.polygon(BEAK, CHERRY, INK, 0.05)
             canvas.line([(0, 0.16), (0, 0.56)], "#ffffff", 0.07)
