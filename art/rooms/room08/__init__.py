@@ -78,7 +78,7 @@ roaster = fixtures.toaster(at=(1.86, -0.28, 0.92))
 freezer = fixtures.freezer(at=(3.1, -0.36, 0))
 sign = fixtures.plaque(at=(2.48, -0.02, 1.55), scale=0.9)
 desk = fixtures.cash_desk(1.15, at=(0.8, -2.0, 0))
-fixtures.plate_shelf(0.62, at=(0.28, 0, 1.98))
+fixtures.plate_shelf(0.62, at=(0.42, 0, 1.98))
 picture(painting("abstract", 1.0, seed=5), 0.45, at=(3.0, -0.01, 2.2))
 fixtures.gumball_machine(at=(0.3, -1.25, 0))
 with desk.top:
