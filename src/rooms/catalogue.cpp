@@ -26,6 +26,7 @@ std::span<const CatalogueEntry> catalogue() {
       {.level = 13, .room = 14, .make = make_room14},
       {.level = 14, .room = 13, .make = make_room13},
       {.level = 15, .room = 6, .make = make_room06},
+      {.level = 16, .room = 8, .make = make_room08},
       {.level = 17, .room = 19, .make = make_room19},
       {.level = 18, .room = 20, .make = make_room20},
       {.level = 19, .room = 9, .make = make_room09},

@@ -1,0 +1,133 @@
+"""What can be taken, opened or wiped: the burger, the knife, the cup, the bottle and the rest."""
+
+import math
+
+from kit import *
+from props.decor import bottle
+from props.decor.crockery import vessel
+from props.furniture import lidded_box
+from props.tools import screw_head
+
+from . import prints
+from .palette import *
+
+SWITCHES = 5, 2, 6, 3
+
+
+@prop
+def knife():
+    """A table knife 0.22 long, lying flat along x with its edge to the front."""
+    blade = [(0, -0.004), (0.12, -0.006), (0.135, 0.0), (0.13, 0.009), (0, 0.009)]
+    slab(rounded(blade, 0.003), 0.0025, chrome(), at=(0.0, 0, 0.0025), rot=FLAT)
+    box((0.095, 0.017, 0.011), gloss(WINE), r=0.005, at=(-0.05, 0.0025, 0))
+    for x in -0.08, -0.05, -0.02:
+        cyl(0.0022, 0.0012, CHROME, at=(x, 0.0025, 0.011))
+    box((0.01, 0.015, 0.008), CHROME, r=0.002, at=(0.0, 0.0025, 0.001))
+
+
+@prop
+def burger():
+    """On a paper-lined basket. Parts `top` (opens: lifted aside), `sauce`, `brand`."""
+    tray((0.24, 0.17, 0.035), gloss(CHERRY), 0.006, r=0.02)
+    decal(0.22, prints.tray_paper(), at=(0, 0, 0.0075), rot=FLAT)
+    with frame(at=(-0.04, 0, 0.008)):
+        lathe(
+            smooth([(0, 0), (0.055, 0.002), (0.058, 0.012), (0.05, 0.022), (0, 0.022)]),
+            paint(BUN, 0.6),
+        )
+        lathe([(0, 0.022), (0.062, 0.022), (0.064, 0.026), (0, 0.027)], matte("#58b848"))
+        box((0.085, 0.085, 0.004), gloss(CHEESE), r=0.001, at=(0, 0, 0.026), rot=45)
+        cyl(0.056, 0.02, mottle(PATTY, "#4a2612", 40), r=0.006, at=(0, 0, 0.029))
+        with part("brand", (0, 0, 0.0495)):
+            decal(0.07, prints.brand_mark(), at=(0, 0, 0.0003), rot=FLAT)
+        with part("sauce", (0, 0, 0.05)):
+            lump((0.05, 0.045, 0.006), gloss(SAUCE), 0.25, 3, at=(0, 0, 0.002))
+            decal(0.1, prints.sauce(), at=(0, 0, 0.0072), rot=FLAT)
+        with part("top", (0, 0, 0.051), opens=slide(0.105, 0.02, -0.04) @ swing(z=20)):
+            dome = smooth(
+                [(0, 0), (0.057, 0), (0.06, 0.012), (0.05, 0.035), (0.025, 0.045), (0, 0.047)]
+            )
+            lathe(dome, paint(BUN, 0.45))
+            for angle, reach in zip(
+                around(9), (0.02, 0.034, 0.028, 0.04, 0.018, 0.036, 0.03, 0.042, 0.024)
+            ):
+                ball(
+                    (0.004, 0.0022, 0.0018),
+                    paint(CREAM),
+                    at=polar(reach, angle, 0.047 - reach * 0.38),
+                )
+
+
+@prop
+def handkerchief():
+    """A dotted cloth folded in three layers, 0.13 across."""
+    cloth = prints.handkerchief()
+    folds = [(0, 0, 0), (0.006, 0.004, 0.005), (0.011, 0.008, 0.01)]
+    for i, (dx, dy, z) in enumerate(folds):
+
+        def sheet(u, v, dx=dx, dy=dy, z=z, i=i):
+            x, y = (u - 0.5) * 0.13 - dx, (v - 0.5) * 0.13 - dy
+            ripple = 0.002 * math.sin(u * 9 + i) * math.sin(v * 7)
+            return (
+                x,
+                y,
+                z + 0.002 + ripple + 0.004 * (1 - 4 * (u - 0.5) ** 2) * (1 - 4 * (v - 0.5) ** 2),
+            )
+
+        surface(sheet, printed(cloth, rough=0.95), (16, 16))
+
+
+@prop
+def cheese():
+    """A wedge 0.13 long with its holes."""
+    outline = [(-0.06, -0.035), (0.07, 0), (-0.06, 0.035)]
+    slab(rounded(outline, 0.006), 0.055, gloss("#ffd34a"), at=(0, 0, 0.0275), rot=FLAT)
+    for x, y, r in (
+        (-0.03, -0.01, 0.008),
+        (0.0, 0.008, 0.006),
+        (-0.045, 0.016, 0.005),
+        (0.025, -0.004, 0.004),
+    ):
+        cyl(r, 0.002, matte("#e0a820"), at=(x, y, 0.0545))
+    for x, z, r in (-0.02, 0.02, 0.007), (0.015, 0.035, 0.005), (-0.045, 0.038, 0.006):
+        with frame(at=(x, -0.0305 + (x + 0.06) * 0.27, z), rot=(90, 0, 15)):
+            cyl(r, 0.002, matte("#e0a820"))
+
+
+@prop
+def cup():
+    """A diner mug 0.1 high, handle to the right. Parts `coffee` (hidden), `floor`."""
+    outline = smooth([(0.032, 0), (0.039, 0.01), (0.042, 0.05), (0.043, 0.1)])
+    vessel(outline, gloss(WHITE), 0.005)
+    for z in 0.082, 0.09:
+        ring(0.0432, 0.0018, gloss(CHERRY), at=(0, 0, z))
+    tube(upright(arc(0.028, -95, 95, (0.044, 0.05))), 0.007, gloss(WHITE))
+    with part("floor", (0, 0, 0.0062)):
+        decal(0.058, prints.cup_bottom(SWITCHES), at=(0, 0, 0.0003), rot=FLAT)
+    with part("coffee", (0, 0, 0.082), hidden=True):
+        cyl(0.041, 0.003, gloss("#3a1d0c"))
+        ring(0.03, 0.004, gloss("#c79766"), at=(0, 0, 0.003))
+
+
+@prop
+def soda_bottle():
+    """A soda bottle with a silver panel to scratch. Parts `panel` (under it) and `silver`."""
+    bottle("#3fa9a0", "soda", 0.3, CHERRY, prints.soda_label())
+    radius = 0.14 * 0.3
+    sweep = math.degrees(0.042 * 100 / 70 / radius)
+    with part("panel"):
+        wrapper(radius + 0.0006, 0.042, prints.scratch_clue(SWITCHES), sweep, at=(0, 0, 0.038))
+    with part("silver"):
+        wrapper(radius + 0.0012, 0.042, prints.silver(), sweep, rough=0.3, at=(0, 0, 0.038))
+
+
+@prop
+def screwed_box():
+    """A tin box whose lid is held by a hasp and two screws. Parts `lid`, `inside`, `screws`."""
+    chest = lidded_box((0.3, 0.2, 0.16), gloss(TEAL), CHROME, CREAM)
+    chest.lid.opens = swing(x=-100)
+    with chest.lid:
+        box((0.085, 0.006, 0.08), steel(), r=0.004, at=(0, -0.204, -0.062))
+    with part("screws", (0, -0.1075, 0.083)):
+        for x in -0.02, 0.02:
+            screw_head(0.024, material=brass(), at=(x, -0.001, 0))
