@@ -1,5 +1,7 @@
 """Buttons, and the saving and placing of what the shell draws."""
 
+import re
+
 from kit.canvas import Canvas
 from kit.layout import ASSETS, placed, save_picture
 
@@ -41,4 +43,6 @@ def worded_face(words, glyph, box, bright=False):
     with canvas.at(42, middle, scale=0.66):
         glyph(canvas, INK if bright else GOLD)
     canvas.text(words, 76, middle, 20, INK if bright else CREAM, "serif", "left")
-    return saved(f"button-{words.lower().replace(' ', '-')}-{box.w}", canvas)
+    # A file name of plain words: "No, skip" is button-no-skip-255.
+    slug = re.sub(r"[^a-z0-9]+", "-", words.lower()).strip("-")
+    return saved(f"button-{slug}-{box.w}", canvas)
