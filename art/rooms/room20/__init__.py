@@ -164,7 +164,7 @@ with mic.clamp:
     handle = gear.crank(at=(0, 0.03, 0), rot=(-90, 0, 0))
     loose = gear.crank(at=(0, 0.1, -0.03), rot=(-70, 0, 20), hidden=True)
 with kit.kick.socket:
-    fitted = gear.crank(at=(0.03, 0, -0.03), rot=(0, 90, 0), hidden=True)
+    fitted = gear.crank(at=(0, -0.044, 0), rot=(90, 0, 0), hidden=True)
 with kit.kick.inside:
     hammer2 = hammer_handle(at=(-0.13, -0.02, 0.085), rot=(0, 90, 12), scale=1.1)
 with right_speaker.inside:

@@ -64,8 +64,9 @@ def stage():
             hinge(0.08, steel(), at=(0.005, -0.016, z))
         ring(0.035, 0.006, steel(), at=(dw - 0.08, -0.03, dh / 2), rot=FORWARD)
         decal(0.42, _stencil("UNDER STAGE"), at=(dw / 2, -0.016, dh * 0.7))
-        for x in spread(6, 0.15, dw - 0.15):
-            box((0.05, 0.004, 0.012), matte("#0a0a0c"), 0, at=(x, -0.016, dh * 0.3))
+        # Long louvres, which read as a vent and not as blanks to fill in.
+        for z in spread(4, dh * 0.18, dh * 0.36):
+            box((dw - 0.24, 0.004, 0.012), matte("#0a0a0c"), 0, at=(dw / 2, -0.016, z))
     # The space below: a concrete floor, and crates and cables in the dark.
     with part("under"):
         box((w - 0.1, d - 0.1, 0.02), mottle("#4b4a4a", "#3a3939", 4), 0, at=(0, -d / 2, 0))
@@ -193,9 +194,12 @@ def bass_drum(name, radius=0.3, depth=0.42):
             box((0.022, depth * 0.5, 0.022), chrome(), 0.006, at=(x, 0, z - 0.011))
         with part("inside", at=(0, 0, -radius + 0.01)):
             box((0.3, 0.26, 0.06), fabric("#d9d2c0"), 0.03, at=(0, 0.05, 0))
-        with part("socket", at=(radius + 0.02, -depth / 2 + 0.08, 0.02)):
-            box((0.05, 0.06, 0.06), chrome(), 0.008, at=(0, 0, -0.03))
-            box((0.052, 0.02, 0.02), matte("#050505"), 0.001, at=(0.001, 0, -0.01), rot=(0, 0, 0))
+        # A boss with a square hole, rimmed in the red of the crank's knob, so that the crank
+        # reads as the thing that turns it.
+        with part("socket", at=(radius + 0.035, -depth / 2 + 0.08, 0.02)):
+            box((0.09, 0.08, 0.1), chrome(), 0.012, at=(0, 0, -0.05))
+            box((0.072, 0.006, 0.072), gloss("#d8262a"), 0.005, at=(0, -0.041, -0.036))
+            box((0.03, 0.008, 0.03), matte("#050505"), 0.001, at=(0, -0.043, -0.015))
         with part("front", at=(-radius, -depth / 2, 0), opens=swing(z=95)):
             with frame(at=(radius, 0, 0)):
                 cyl(radius + 0.012, 0.016, chrome(), at=(0, 0, 0), rot=FORWARD, sides=56)
