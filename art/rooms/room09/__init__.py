@@ -10,6 +10,7 @@ from props.keys import old_key
 from props.locks import STEEL, facing, light_buttons
 from props.locks.fittings import signed
 from props.tools import pencil as yellow_pencil
+from props.tools import tape_roll
 
 from . import prints, things
 from .palette import *
@@ -105,8 +106,9 @@ with chest.top:
     rubber = things.eraser(at=(0.3, -0.07, 0), rot=20, scale=1.7)
     book_stack(2, (TEAL, APRICOT), 2, at=(-0.38, -0.02, 0))
 with chest.drawer1.inside:
-    for i, colour in enumerate(("#9fc0ea", PAPER, "#f3e6c6")):
-        box((0.7, 0.42, 0.003), matte(colour), at=(i * 0.05 - 0.05, 0, i * 0.004))
+    things.set_square(at=(-0.3, 0.02, 0), rot=-12)
+    box((0.6, 0.05, 0.006), wood("#e8c98a"), at=(0.05, 0.1, 0.003), rot=-4)
+    tape_roll(at=(0.28, 0.05, 0), rot=(0, 90, 0), scale=0.9)
 with chest.drawer2.inside:
     usb = things.usb_stick(at=(0.05, 0.08, 0.012), rot=25, scale=2.3)
 with chest.drawer3.inside:
@@ -353,6 +355,8 @@ room.view(
     312, at_chest, fitted, hat_aside, rubber.gone, **drawers, **aside, drwrmask=overlay(no_handle)
 )
 d1, d2, d3, d4 = (chest.all(f"drawer{n}")[0] for n in range(1, 5))
+# Drawer 2 opens on its answer, so its arrows stay where they were turned to.
+answered = tuple(knob.turned(y=angle) for knob, angle in zip(chest.all("stand_in"), ARROWS))
 room.view(
     313,
     at_chest,
@@ -368,6 +372,7 @@ room.view(
     at_chest,
     fitted,
     d2.open,
+    *answered,
     **in_place,
     opendrwr1=d1,
     closedrwr=d2,
@@ -380,6 +385,7 @@ room.view(
     at_chest,
     fitted,
     d2.open,
+    *answered,
     usb.gone,
     **in_place,
     opendrwr1=d1,

@@ -332,6 +332,14 @@ def paper_stack(sheets=0.12):
 
 
 @prop
+def set_square():
+    """A drafting triangle of orange plastic lying flat, 0.3 x 0.2, open in the middle."""
+    outline = [(0, 0), (0.3, 0), (0, 0.2)]
+    window = [(0.04, 0.03), (0.2, 0.03), (0.04, 0.137)]
+    slab(outline, 0.004, paint("#f08a3c", 0.3), holes=[window], r=0.001, rot=FLAT)
+
+
+@prop
 def sheet():
     """One sheet of plain paper, lying flat, a corner lifted."""
     box((0.21, 0.3, 0.001), matte(PAPER))

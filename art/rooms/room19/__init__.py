@@ -321,6 +321,8 @@ on_slot = {
     "openslot": slot.door,
     "screen": slot.screen,
     "usecoin": slot.coin_slot,
+    # Once the coin is in, the screen stays awake whenever the machine is seen.
+    "awakemask": overlay(*woken, visible=False),
 }
 room.view(636, at_slot, **on_slot)
 open_slot = {key: each for key, each in on_slot.items() if key != "openslot"}

@@ -170,7 +170,12 @@ def play_screen(which, colour):
         _road(screen)
         draw_icon(screen, "car", 80, 98, 44, RED, "#12143d")
     elif which == "sword":
-        screen.rect(0, 80, 160, 36, "#241a4a")
+        # The duelling floor, running back to the horizon.
+        floor = [(30, 82), (130, 82), (154, 115), (6, 115)]
+        screen.polygon(floor, gradient((0, 82), (0, 115), "#1c1640", "#3a2470"))
+        for u in 0.25, 0.5, 0.75:
+            screen.line([(30 + 100 * u, 82), (6 + 148 * u, 115)], colour + "60", 1)
+        screen.line([(30, 82), (130, 82)], colour + "a0", 1.2)
         for x, turn in (56, -20), (104, 20):
             with screen.at(x, 60, turn):
                 draw_icon(screen, "sword", 0, 0, 60, CREAM if x < 80 else AMBER, "#12143d")
