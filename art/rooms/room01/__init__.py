@@ -150,7 +150,7 @@ def desk_view(number, view, *pose, **objects):
 
 room.view(15, whole_office, chairs=(chair1, chair2, cabinet), desk=desk, door=entrance)
 
-room.view(16, at_chairs, chair1=(chair1, cabinet), chair2=chair2)
+room.view(16, at_chairs, chair1=cabinet, chair2=chair2)
 room.view(17, at_chair2, sd1.shown, back="back2", getsd1=sd1)
 room.view(18, at_chair2, back="back2")
 room.view(19, at_drawer, parted, back="back2", opendrwr1=drawer)

@@ -120,7 +120,7 @@ dolly = gear.camera_dolly(
     drawings.monitor_screen(shown_digits, BEAMS), at=(-1.05, -5.5, 0), rot=160
 )
 with dolly.deck:
-    cambox = gear.camera_box("111", WHEEL_COLOURS, at=(0.22, 0.02, 0), rot=180)
+    cambox = gear.camera_box("111", DIGITS, WHEEL_COLOURS, at=(0.22, 0.02, 0), rot=180)
 crate = gear.road_case((0.8, 0.55, 0.62), label="CAM 2", at=(-2.1, -4.75, 0), rot=20)
 with frame(at=(-2.1, -4.75, 0.62), rot=20):
     case = gear.card_case(at=(0, 0, 0), rot=-8)
@@ -217,7 +217,7 @@ at_door = camera(way_out.point(-0.1, 0, 1.45), 4.6, turn=-10, tilt=4, lens=40, c
 
 rig_slid = dolly.carriage.open
 card_open = case.lid.open
-box_open = cambox.lid.open
+box_open = cambox.lid.open, cambox.digit_lock.dial.gone, cambox.digit_lock.solved.shown
 speaker_open = right_speaker.door.open
 kick_open = kit.kick.front.open
 hatch_open = platform.hatch.open, platform.pins.gone

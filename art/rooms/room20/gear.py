@@ -370,13 +370,16 @@ def _scale_marks():
 
 
 @prop
-def camera_box(start="111", colours=(RED, AMBER, BLUE)):
+def camera_box(start="111", code="111", colours=(RED, AMBER, BLUE)):
     """A hard case with a three-wheel lock on its front, whose wheels carry coloured bands.
-    Parts `lid`, `inside`, `face` with the lock `digit_lock`."""
+    Parts `lid`, `inside`, `face` with the lock `digit_lock`, whose `dial` stands at `start`
+    and its hidden twin `solved` at `code`."""
     case = lidded_box((0.42, 0.3, 0.28), paint("#3a3f4a", 0.45), steel(), lining="#1f2f55")
+    style = STEEL._replace(plate=paint("#1a1c22", 0.5))
     with case.face:
         with part("digit_lock"):
-            digit_lock(start, style=STEEL._replace(plate=paint("#1a1c22", 0.5)), name="dial")
+            digit_lock(start, style=style, name="dial")
+            digit_lock(code, style=style, name="solved", hidden=True)
             # The three bands, above the wheels they name.
             for colour, x in zip(colours, (-0.052, 0, 0.052)):
                 box((0.04, 0.004, 0.014), swatch(colour), 0.002, at=(x, -0.003, 0.066))
