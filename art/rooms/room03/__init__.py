@@ -29,6 +29,7 @@ from .furnishings import slider_box, tool_tote
 DIGITS = "472"
 SAW = "#2f78d0"
 HEIGHTS = 1, 0, 2, 0
+SLIDERS_START = 2, 2, 1, 2
 
 # Each is (middle, sill, width, height).
 DOOR, WINDOW, SIDE_WINDOW = (-1.48, 0, 0.95, 2.12), (2.4, 0.98, 2.0, 1.4), (1.9, 1.1, 1.0, 1.16)
@@ -87,12 +88,12 @@ rug(
     at=(0.45, -2.25, 0),
 )
 
-wardrobe = painted_wardrobe(at=(-3.15, -0.33, 0))
+wardrobe = painted_wardrobe(DIGITS, at=(-3.15, -0.33, 0))
 step = chair(PINE, RED_PLAID, "slats", at=(*BY_WALL[:2], 0), rot=BY_WALL[2])
 # The worn boards only catch the light from where the whole wardrobe is seen.
 tracks = scuffs(BY_WALL, BY_WARDROBE, hidden=True)
 with wardrobe.shelf1:
-    casket = slider_box((2, 2, 1, 2), at=(0.06, -0.1, 0))
+    casket = slider_box(SLIDERS_START, at=(0.06, -0.1, 0))
 with wardrobe.loft:
     basket((0.3, 0.26, 0.22), at=(-0.42, 0.08, 0))
     tool_tote(at=(0.41, -0.05, 0.004), rot=4)
@@ -170,6 +171,13 @@ freed = at_supper, dining.pulled.shown
 wall = {"openwardrobe1": doors, "movechair1": step}
 drawers = {"opendrwr1": drawer1, "opendrwr2": drawer2}
 lower = {"opendrwr1": drawer1, "closedrwr": drawer2}
+# What has been solved stays solved: the lower drawer's wheels on the code, the box's sliders at
+# the chairs' heights.
+unlocked = drawer2.open, drawer2.digit_lock.gone, drawer2.solved.shown
+set_right = tuple(
+    slider.stand_in.moved(z=(start - height) * SLIDER_STEP)
+    for slider, start, height in zip(casket.sliders.objects.values(), SLIDERS_START, HEIGHTS)
+)
 
 # Hit areas are rectangles. These stop short of what stands before or behind their things.
 with stack:
@@ -216,8 +224,8 @@ room.view(
     75, at_drawers, before_wardrobe, drawer1.open, **wall, closedrwr=drawer1, gethammer2=hammer2
 )
 room.view(76, at_drawers, before_wardrobe, drawer1.open, hammer2.gone, **wall, closedrwr=drawer1)
-room.view(77, at_drawers, before_wardrobe, drawer2.open, **wall, **lower, getsaw1=saw1)
-room.view(78, at_drawers, before_wardrobe, drawer2.open, saw1.gone, **wall, **lower)
+room.view(77, at_drawers, before_wardrobe, unlocked, **wall, **lower, getsaw1=saw1)
+room.view(78, at_drawers, before_wardrobe, unlocked, saw1.gone, **wall, **lower)
 room.view(
     79,
     at_wardrobe,
@@ -229,8 +237,12 @@ room.view(
     box1=casket
 )
 room.view(80, at_box, ajar, back="back2", openbox=casket)
-room.view(81, at_box, ajar, casket.lid.open, back="back2", closebox=casket.lid, getsaw2=saw2)
-room.view(82, at_box, ajar, casket.lid.open, saw2.gone, back="back2", closebox=casket.lid)
+room.view(
+    81, at_box, ajar, casket.lid.open, set_right, back="back2", closebox=casket.lid, getsaw2=saw2
+)
+room.view(
+    82, at_box, ajar, casket.lid.open, set_right, saw2.gone, back="back2", closebox=casket.lid
+)
 room.view(83, at_sliders(), ajar, back="back3", **casket.sliders.objects)
 room.view(84, facing(drawer2.panel), before_wardrobe, back="back2", **drawer2.digit_lock.objects)
 room.view(85, at_loft, above, back="back2", gethammer1=hammer1)

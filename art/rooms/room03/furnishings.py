@@ -24,8 +24,9 @@ SLIDER_STEP, SLIDER_SCALE = 0.055, 1.35
 
 
 @prop
-def painted_wardrobe():
-    """Parts `drawer1`, `drawer2`, `door1`, `door2`, `shelf1`, `panel` (the digit lock), `loft`."""
+def painted_wardrobe(code):
+    """Parts `drawer1`, `drawer2`, `door1`, `door2`, `shelf1`, `panel` (the digit lock), `loft`, and
+    in the panel `solved` (hidden), the lock once more with its wheels on the code."""
     green = paint("#2a6e50", 0.45)
     base = chest_of_drawers(
         (1.2, 0.62, 0.76), 2, 1, green, paint("#358260", 0.45), "cup", legs=None
@@ -39,6 +40,7 @@ def painted_wardrobe():
     with base.drawer2, part("panel", face, scale=1.5):
         decal(0.156, drawings.wheel_emblems(), at=(0, 0, 0.062))
         digit_lock(at=(0, 0, -0.026))
+        digit_lock(code, name="solved", hidden=True, at=(0, 0, -0.026))
     with frame(at=(0, 0.01, 0.76)):
         press = cupboard((1.16, 0.58, 1.42), shelves=1, material=green, legs=None)
     for door, side in (press.door1, 1), (press.door2, -1):

@@ -49,7 +49,7 @@ sconce(at=(WIDTH / 2 - 0.03, -1.3, 1.8), rot=-90)
 downlight((-0.35, 1.9, -2), 260, 62, at=(-2.5, -2.1, HEIGHT))
 downlight((0.15, 1.7, -1.7), 230, 70, at=(2.6, -1.9, HEIGHT))
 
-bookcase = display_case(at=(-3.2, -0.31, 0))
+bookcase = display_case(CODE, at=(-3.2, -0.31, 0))
 cooler = water_cooler(at=(-2.13, -0.5, 0))
 plant = cheese_plant(at=(-0.98, -1.05, 0))
 pier = marble_pier(HEIGHT, FIRST_STOPS, at=(2.17, 0, 0))
@@ -101,6 +101,7 @@ on_desk = {"lamp": desk.lamp, "phone": desk.phone}
 doors, ledger = (bookcase.door1, bookcase.door2), bookcase.ledger
 drawer1, drawer2 = bookcase.drawer1, bookcase.drawer2
 drawers = {"opendrwr1": drawer1, "opendrwr2": drawer2}
+drawer_unlocked = drawer1.open, drawer1.digit_lock.gone, drawer1.solved.shown  # on its code
 doors_open = [(each.open, each.pane.gone) for each in doors]
 inside = {"closewardrobe": doors, **drawers}
 pillow1, pillow2 = sofa.pillow1, sofa.pillow2
@@ -139,8 +140,8 @@ room.view(110, at_bookcase, openwardrobe=doors, **drawers)
 room.view(111, at_bookcase, doors_open, **inside, openbook=ledger)
 room.view(112, at_bookcase, doors_open, ledger.cover.open, paper.shown, **inside, getpaper=paper)
 room.view(113, at_bookcase, doors_open, ledger.cover.open, **inside, closebook=ledger)
-room.view(114, at_drawers, drawer1.open, openwardrobe=doors, closedrwr=drawer1, getipad=ipad)
-room.view(115, at_drawers, drawer1.open, ipad.gone, openwardrobe=doors, closedrwr=drawer1)
+room.view(114, at_drawers, drawer_unlocked, openwardrobe=doors, closedrwr=drawer1, getipad=ipad)
+room.view(115, at_drawers, drawer_unlocked, ipad.gone, openwardrobe=doors, closedrwr=drawer1)
 room.view(116, at_drawers, drawer2.open, openwardrobe=doors, opendrwr1=drawer1, getlighter=lighter)
 room.view(
     117,

@@ -199,10 +199,14 @@ def sunset():
     for x, top in *towers, (366, 330), (412, 356), (454, 255):
         art.rect(x, top, 40, 400, "#120f26")
         art.polygon([(x + 8, top + 1), (x + 20, top - 18), (x + 32, top + 1)], "#120f26")
-        for y in range(top + 10, 380, 20):
+        for y in range(top + 10, 340, 20):
             for left in x + 8, x + 24:
                 art.rect(left, y, 8, 10, LIT)
-    art.rect(0, 386, 500, 14, "#120f26")
+        art.rect(x + 14, 346, 12, 22, "#ffd27a", r=2)  # the doorway, lit
+    # The street below, so that the bottom tiles read which way is up.
+    art.rect(0, 368, 500, 32, "#2b2547")
+    for x in range(10, 500, 40):
+        art.rect(x, 383, 20, 3, OCHRE)
     art.polygon([(262, 48), (226, 18), (232, 48), (226, 78)], OCHRE)
     art.ellipse(335, 48, 105, 30, CREAM)
     art.line([(240, 52), (432, 52)], CORAL, 6)

@@ -173,9 +173,9 @@ def swivel_chair():
 
 
 @prop
-def display_case():
+def display_case(code):
     """Glazed doors over two drawers. Parts: door1, door2, ledger, drawer1, drawer2, digit_lock,
-    and a `tray` in each drawer."""
+    `solved` (hidden: the lock with its wheels on the code) and a `tray` in each drawer."""
     splayed_legs(1.1, 0.3, 0.43, 0.036)
     look = {"material": WALNUT, "pulls": "knob", "fittings": BRASS}
     ochre = paint(OCHRE, 0.55)
@@ -187,6 +187,7 @@ def display_case():
             box((0.63, 0.42, 0.16), fabric("#16696e"), at=(0, 0.015, -0.16))
     with chest.drawer1, part("dials", (0, -0.273, 0.113)):
         digit_lock("0000", LOCKS, at=(0, 0, -0.04), scale=1.2)
+        digit_lock(code, LOCKS, at=(0, 0, -0.04), scale=1.2, name="solved", hidden=True)
         slab(circle(0.042), 0.006, paint(INK), at=(0, 0, 0.08))
         decal(0.064, drawings.flame(), at=(0, -0.003, 0.082))
     with chest.drawer2:

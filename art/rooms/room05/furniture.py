@@ -101,8 +101,9 @@ def canvas_roll(length=0.7):
 
 
 @prop
-def commode():
-    """Parts: drawer1 and drawer2, each with its `linen` to lay things on, panel, digit_lock."""
+def commode(code):
+    """Parts: drawer1 and drawer2, each with its `linen` to lay things on, panel, digit_lock, and
+    `solved` (hidden), the lock once more on the code."""
     chest = chest_of_drawers(
         (1.05, 0.5, 0.86),
         rows=2,
@@ -124,6 +125,7 @@ def commode():
         decal(0.3, clues.lock_plaque())
         style = ANTIQUE._replace(plate=paint(NAVY))
         digit_lock("000", style, at=(0.04, -0.0006, -0.027))
+        digit_lock(code, style, at=(0.04, -0.0006, -0.027), name="solved", hidden=True)
 
 
 def _garland():

@@ -44,7 +44,7 @@ for x in -1.95, 2.1:
 rail = shop.clothes_rail(RAIL[1], ANGLES, at=(RAIL[0], 0, 0))
 rack = shop.shoe_rack(RACK[1], at=(RACK[0], 0, 0))
 with rack.top:
-    bag = things.handbag(at=(-0.32, -0.09, 0), scale=1.1)
+    bag = things.handbag(CODE, at=(-0.32, -0.09, 0), scale=1.1)
     casket = things.keepsake_box((0, 0, 0, 0), at=(0.32, -0.06, 0), scale=1.05)
 
 with part("podium", (0.45, -2.15, 0)):
@@ -147,13 +147,18 @@ room.view(208, at_dress, turned, dress2=form.figure)
 room.view(209, at_rack, **on_rack, shoes1=rack.shoes)
 room.view(210, at_rack, lifted, key1.shown, **on_rack, getkey1=key1)
 room.view(211, at_rack, lifted, **on_rack, shoes2=rack.shoes)
+# Opened locks keep the answer they were opened with.
+unclasped = bag.lid.open, bag.digit_lock.gone, bag.solved.shown
+unlocked = casket.lid.open, *(
+    knob.turned(y=angle) for knob, angle in zip(casket.all("stand_in"), ANGLES)
+)
 room.view(212, at_bag, back="back3", openbag=bag)
-room.view(213, at_bag, bag.lid.open, card.shown, back="back3", closebag=bag.lid, getcard=card)
-room.view(214, at_bag, bag.lid.open, back="back3", closebag=bag.lid)
+room.view(213, at_bag, unclasped, card.shown, back="back3", closebag=bag.lid, getcard=card)
+room.view(214, at_bag, unclasped, back="back3", closebag=bag.lid)
 room.view(215, facing(bag.clasp, 0.9), back="back4", **bag.digit_lock.objects)
 room.view(216, at_box, back="back3", openbox=casket)
-room.view(217, at_box, casket.lid.open, back="back3", closebox=casket.lid, getnotebook=notebook)
-room.view(218, at_box, casket.lid.open, notebook.gone, back="back3", closebox=casket.lid)
+room.view(217, at_box, unlocked, back="back3", closebox=casket.lid, getnotebook=notebook)
+room.view(218, at_box, unlocked, notebook.gone, back="back3", closebox=casket.lid)
 room.view(219, facing(casket.knobs, 0.9), back="back5", **casket.knobs.objects)
 room.view(220, at_counter, opencloset=desk.door, computer=computer)
 room.view(221, at_counter, closet, getscanner=scanner, computer=computer)

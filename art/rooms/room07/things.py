@@ -94,8 +94,9 @@ def order_book(orders, **place):
 
 
 @prop
-def handbag():
-    """0.44 wide. Parts `lid` (opens), `inside` and `digit_lock`."""
+def handbag(code):
+    """0.44 wide. Parts `lid` (opens), `inside`, `digit_lock` and `solved` (hidden), the lock once
+    more with its wheels on the code."""
     hide, piping = leather(TANGERINE), paint("#6b2c12", 0.5)
 
     def rim(w, d, z):
@@ -114,6 +115,7 @@ def handbag():
             ball(0.005, GOLD, at=(x, -0.104, z))
     with part("clasp", (0, -0.101, 0.075)):
         digit_lock("000", GILDED, scale=0.8)
+        digit_lock(code, GILDED, scale=0.8, name="solved", hidden=True)
         decal(0.16, drawings.bag_plate(), at=(0, 0, 0.076))
     with part("lid", (0, 0.1, 0.195), opens=swing(x=-88)), frame(at=(0, -0.1, 0)):
         dome = [(0.39, 0.2, 0), (0.375, 0.185, 0.04), (0.34, 0.14, 0.075), (0.29, 0.06, 0.09)]

@@ -156,7 +156,7 @@ with closet.shelf1:
     book_stack(2, (TEAL, PLUM), 6, at=(0.2, 0, 0))
 with closet.shelf2:
     ream = things.paper_stack(at=(-0.2, -0.02, 0))
-    strongbox = things.cube_box("1111", at=(0.2, -0.03, 0))
+    strongbox = things.cube_box("1111", CODE, at=(0.2, -0.03, 0))
 with strongbox.inside:
     key2 = old_key(
         paint("#f2c94c", 0.3), "diamond", RED, at=(0, 0, 0.045), rot=(-90, 0, 75), scale=1.7
@@ -308,13 +308,10 @@ room.view(
     box=strongbox,
 )
 room.view(300, facing(circle_lock), back="back5", **circle_lock.objects)
+box_open = strongbox.lid.open, strongbox.digit_lock.gone, strongbox.solved.shown
 room.view(301, at_box, open_closet, back="back6", openbox=strongbox)
-room.view(
-    302, at_box, open_closet, strongbox.lid.open, back="back6", getkey2=key2, closebox=strongbox.lid
-)
-room.view(
-    303, at_box, open_closet, strongbox.lid.open, key2.gone, back="back6", closebox=strongbox.lid
-)
+room.view(302, at_box, open_closet, box_open, back="back6", getkey2=key2, closebox=strongbox.lid)
+room.view(303, at_box, open_closet, box_open, key2.gone, back="back6", closebox=strongbox.lid)
 room.view(
     304, facing(strongbox.digit_lock), open_closet, back="back7", **strongbox.digit_lock.objects
 )

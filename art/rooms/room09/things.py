@@ -347,14 +347,16 @@ def sheet():
 
 
 @prop
-def cube_box(code_start):
+def cube_box(code_start, code):
     """A metal strongbox 0.4 x 0.3 x 0.22 with a four-wheel lock on its face. Parts `lid` (opens),
-    `inside`, `face` and on it `lock`."""
+    `inside`, `face` and on it `lock`, with `digit_lock` and `solved` (hidden, on the code)."""
     from props.furniture import lidded_box
 
     lidded_box((0.42, 0.3, 0.22), paint(PLUM, 0.4), brass(), "#e8c060")
+    style = STEEL._replace(plate=paint("#2b2d33", 0.4))
     with part("lock", (0, -0.151, 0.085)):
-        digit_lock(code_start, STEEL._replace(plate=paint("#2b2d33", 0.4)), scale=0.9)
+        digit_lock(code_start, style, scale=0.9)
+        digit_lock(code, style, scale=0.9, name="solved", hidden=True)
 
 
 # The computer desk
