@@ -110,7 +110,7 @@ def newspaper(word, width=0.36):
     with part("folded"):
         sheaf(prints.news_page("LIBRARY REOPENS", "skyline"), 0)
     with part("spread", hidden=True):
-        sheaf(prints.news_page("A FINE REGATTA", "seascape"), -width - 0.002)
+        sheaf(prints.news_page("LIBRARY REOPENS", "skyline"), -width - 0.002)
         with part("puzzle"):
             sheaf(prints.puzzle_page(word), 0)
         w, h = (side * unit for side in prints.SQUARE)

@@ -7,7 +7,7 @@ from props.locks import facing
 from props.tools import note, wire_coil
 
 from . import farm, items, yard
-from .rings import ring_drawing
+from .rings import RINGS, ring_drawing
 from .tractor import tractor
 
 # How many lamps are lit in the small, the middle and the big ring.
@@ -91,7 +91,13 @@ at_tractor = camera(machine.point(0.45, 0, 0.85), 4.8, turn=48, tilt=13, lens=44
 at_rear = camera(machine.peg.point(z=-0.25), 2.55, turn=136, tilt=20)
 at_chimney = camera(machine.mouth.point(z=-0.09), 2.15, turn=-11, tilt=8, lens=45)
 at_door = camera(gate.point(z=1.42), 5.0, turn=-2, tilt=3)
-opened = keg.cover.open, keg.lid.gone
+# Opened, the barrel's rings stay lit as they were set.
+lit = [
+    lamp.shown
+    for (name, *_), count in zip(RINGS, RING_ANSWER)
+    for lamp in keg.ring_lock.all(name)[0].all("lamp")[:count]
+]
+opened = keg.cover.open, keg.lid.gone, *lit
 
 room.view(565, farmyard, logs=(shed, wheel, barrels), tractor=machine, boxes=stack, door=gate)
 
