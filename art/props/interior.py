@@ -236,9 +236,9 @@ def tiled_floor(size, colours=("#ece5d3", "#34393f"), tile=0.4, grout="#77736b")
 
 
 @prop
-def rug(size=(2.4, 1.6), colours=("#9c3535", "#24405e", "#e8cf9c"), oval=False):
-    """0.012 thick. `colours` are field, border and figure. Fringed, or if `oval` braided in
-    rings."""
+def rug(size=(2.4, 1.6), colours=("#9c3535", "#24405e", "#e8cf9c"), oval=False, ruled=False):
+    """0.012 thick. `colours` are field, border and figure. Fringed, with a star in the middle or
+    if `ruled` a plain grid; or if `oval` braided in rings."""
     w, d = size
     if oval:
         for i, share in enumerate(spread(12, 1, 0.1)):
@@ -247,12 +247,26 @@ def rug(size=(2.4, 1.6), colours=("#9c3535", "#24405e", "#e8cf9c"), oval=False):
             lathe(braid + [(share - 0.085, 0)], wool, 72, scale=(w / 2, d / 2, 1))
         return
     box((w, d, 0.011), fabric(colours[1]))
-    decal(w - 0.01, _rug_pattern(w * 100, d * 100, *colours), at=(0, 0, 0.011), rot=FLAT)
+    weave = (_ruled_pattern if ruled else _rug_pattern)(w * 100, d * 100, *colours)
+    decal(w - 0.01, weave, at=(0, 0, 0.011), rot=FLAT)
     dice = Random(2)
     for side in -1, 1:
         for y in spread(int(d * 45), 0.01 - d / 2, d / 2 - 0.01):
             tip = (side * (w / 2 + 0.06), y + dice.uniform(-0.008, 0.008), 0.003)
             rod((side * w / 2, y, 0.006), tip, 0.004, matte(colours[2]), sides=5)
+
+
+def _ruled_pattern(w, d, field, border, figure):
+    """A wide border and a field ruled in squares, with one square filled off the middle."""
+    weave = Canvas(w, d, border)
+    weave.rect(16, 16, w - 32, d - 32, field, figure, 2)
+    pitch = (d - 32) / 6
+    for i in range(1, int((w - 32) / pitch) + 1):
+        weave.line([(16 + i * pitch, 16), (16 + i * pitch, d - 16)], mix(field, figure, 0.45), 1)
+    for i in range(1, 6):
+        weave.line([(16, 16 + i * pitch), (w - 16, 16 + i * pitch)], mix(field, figure, 0.45), 1)
+    weave.rect(16 + 2 * pitch, 16 + 3 * pitch, pitch, pitch, figure)
+    return weave
 
 
 def _rug_pattern(w, d, field, border, figure):

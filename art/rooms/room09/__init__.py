@@ -98,7 +98,7 @@ with closet.door2:
     )
 workdesk = desk((1.3, 0.7, 0.76), 0, 3, WALNUT, at=(3.2, -0.37, 0))
 office_chair(fabric(TEAL), at=(3.1, -1.25, 0), rot=200)
-rug((2.3, 1.5), (DUSK, CREAM, APRICOT), at=(-0.3, -2.7, 0.002))
+rug((2.3, 1.5), (DUSK, CREAM, APRICOT), ruled=True, at=(-0.3, -2.7, 0.002))
 things.model_table(at=(1.5, -2.95, 0), rot=-6, scale=0.9)
 
 with chest.top:

@@ -387,10 +387,11 @@ room.view(
 drawers = [cabinet.all(f"drawer{i}")[0] for i in range(1, 6)]
 on_top = {"globe": world, "radio": wireless}
 room.view(346, at_cabinet, **on_top, **numbered("opendrwr{}", drawers))
+# Drawers 1 and 4 open over the drawer below them, which then cannot be reached.
+covers = {1: 2, 4: 5}
 for shown in range(1, 6):
-    others = {f"opendrwr{i}": drawers[i - 1] for i in range(1, 6) if i != shown}
-    if shown == 1:
-        others.pop("opendrwr2")
+    reachable = [i for i in range(1, 6) if i not in (shown, covers.get(shown))]
+    others = {f"opendrwr{i}": drawers[i - 1] for i in reachable}
     room.view(
         346 + shown,
         at_cabinet,
