@@ -256,6 +256,7 @@ room.view(
     door=way_out.leaf,
     slot=slot,
     guns=guns,
+    awakemask=overlay(*woken, visible=False),
 )
 
 room.view(
