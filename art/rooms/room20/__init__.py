@@ -315,7 +315,7 @@ room.view(
     hatch_open,
     back="back4",
     closefloor=platform.hatch,
-    openmixer=desk.drawer,
+    openmixer=desk,  # the whole desk: its faders are what a player reaches for
 )
 room.view(
     681,
