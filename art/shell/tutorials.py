@@ -27,7 +27,7 @@ class Step(NamedTuple):
     tap: str
     words: str
     bar: str = ""
-    point_at: Optional[str] = None
+    point_at: Optional[str] = None  # where the hand points, if not at `tap`: names, the middle of all
 
 
 # fmt: off
@@ -65,7 +65,7 @@ POOLSIDE = [
     Step("t1_btn10", 551, "openbox", "Try the box.", "glasses"),
     Step("t1_btn11", 554, "glasses", "Examine the glasses for a clue.", "glasses"),
     Step("t1_btn11b", "c76", "close", "Note where each arrow points.", "glasses*"),
-    Step("t1_btn12", 554, "glasses", "Turn the knobs to match the glasses.", "glasses", "boxbtn1"),
+    Step("t1_btn12", 554, "glasses", "Turn the knobs to match the glasses.", "glasses", "boxbtn1 boxbtn4"),
     Step("t1_btn13", 552, "getopener", "Take the bottle opener."),
     Step("t1_btn14", 553, "back", "Go back.", "opener"),
     Step("t1_btn15", 545, "chairs", "Go to the loungers.", "opener"),
@@ -180,7 +180,7 @@ class _Tutorial:
             yield _picture([number], item["box"], item["picture"], BAR)
 
     def _guide(self, number, step):
-        spot = self._area(step.view, step.point_at or step.tap).centre
+        spot = self._middle(step.view, (step.point_at or step.tap).split())
         # The hand reaches in from the middle of the stage, clear of what it points at.
         turn = 70 if spot[0] > CLOSE_BUTTON.x else -80 if spot[0] < PICTURE.x else 0
         words = dict(text=step.words, size=28, colour=CREAM, layer=GUIDE)
@@ -190,6 +190,12 @@ class _Tutorial:
             [number], Box.around(*spot, POINTER, POINTER), self.pointer, GUIDE, rotation=turn
         )
         yield button(step.button, [number], self._area(step.view, step.tap), None, layer=GUIDE)
+
+    def _middle(self, view, names):
+        areas = [self._area(view, name) for name in names]
+        left, top = min(a.x for a in areas), min(a.y for a in areas)
+        right, bottom = max(a.x + a.w for a in areas), max(a.y + a.h for a in areas)
+        return Box(left, top, right - left, bottom - top).centre
 
     def _area(self, view, name):
         if name in ("back", "close"):
