@@ -27,7 +27,8 @@ class Step(NamedTuple):
     tap: str
     words: str
     bar: str = ""
-    point_at: Optional[str] = None  # where the hand points, if not at `tap`: names, the middle of all
+    # Where the hand points, if not at `tap`: one name, or several for the middle of them all.
+    point_at: Optional[str] = None
 
 
 # fmt: off
