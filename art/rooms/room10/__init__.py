@@ -235,7 +235,7 @@ with stand.top:
     with hat:
         things.fedora()
 with stand.top:
-    crank = things.t_handle(at=(0, 0, -0.05), rot=(0, 0, 20))
+    crank = things.t_handle(at=(0, 0, -0.12), rot=(0, 0, 20))  # wholly under the hat
 with stand.hook1:
     coat = things.trench_coat(at=(0, 0, 0))
 with coat.pocket:
