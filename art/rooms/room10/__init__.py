@@ -12,7 +12,7 @@ from props.interior import curtains, door, opened, pendant, shell, wallpaper, wi
 from props.keys import old_key
 from props.locks import facing
 from props.locks.clues import POINTER
-from props.locks.fittings import disc, signed
+from props.locks.fittings import disc, hoop, signed
 from props.tools import magnet, magnifier, wire_coil
 
 from . import prints, things
@@ -131,9 +131,10 @@ with writing_desk.top:
     with part("casebook", at=(0.28, -0.12, 0)):
         with part("cover", at=(-0.09, 0, 0.02), opens=swing(y=-178)):
             box((0.18, 0.24, 0.012), leather("#5b1e1a"), at=(0.09, 0, -0.006))
+            decal(0.17, prints.casebook_page(0), at=(0.09, 0, -0.0125), rot=(90, 0, 180))
         box((0.18, 0.24, 0.02), paint(PAPER_WHITE), at=(0, 0, 0))
         with part("pages", hidden=True):
-            decal(0.36, prints.casebook_pages(), at=(0, 0, 0.0215), rot=FLAT)
+            decal(0.17, prints.casebook_page(1), at=(0, 0, 0.0215), rot=FLAT)
     with part("paper", at=(-0.22, -0.12, 0), opens=slide(x=-0.22, y=0.05)):
         decal(0.34, prints.newspaper(), at=(0, 0, 0.0015), rot=(-90, 0, 8))
     decal(0.34, prints.blotter(), at=(-0.3, -0.08, 0.0006), rot=FLAT)
@@ -179,6 +180,9 @@ canvas_ = picture(painting("seascape", seed=3), 0.5, wood("#2a1a10"), at=(0.95, 
 with part("glue_place", at=(0.95, -0.05, 1.62 + 0.22)):
     glue = things.glue_tube(at=(0.0, 0.0, 0.0), rot=8, scale=1.3)
 licence = picture(prints.certificate(), 0.38, BRASS, at=(1.8, -0.02, 1.62))
+# A brass rim round the bare place of the seal, as on the mirror: something round belongs here.
+with frame(at=(1.8, -0.036, 1.624)):
+    hoop(0.075, 0.0035, BRASS)
 with part("seal", at=(1.8, -0.06, 1.624), hidden=True) as seal:
     stuck = things.round_mirror(scale=0.9)
 with part("wet_glue", at=(1.8, -0.0355, 1.624), hidden=True) as wet_glue:
@@ -239,13 +243,13 @@ with stand.top:
 with stand.hook1:
     coat = things.trench_coat(at=(0, 0, 0))
 with coat.pocket:
-    wire = wire_coil(at=(0, 0.01, 0.01), rot=(70, 0, 0), scale=0.8)
+    wire = wire_coil(at=(0, -0.012, -0.075), rot=(8, 0, 0), scale=0.95)  # hanging out
 
 # The carpet, and under it the hatch.
 rug_ = things.carpet((2.6, 1.7), 0.9, at=(0.9, -2.55, 0))
 trap = things.hatch(prints.dial_card(STOPS), at=(1.75, -2.55, 0))
 with trap.socket:
-    fitted = things.t_handle(at=(0, 0, 0.004), hidden=True)
+    fitted = things.t_handle(at=(0, 0, 0.006), hidden=True)
 
 # Clutter: a side table with a lamp and a decanter, a plant, books.
 house_plant("palm", 1.2, "#3a2a20", at=(-3.1, -2.5, 0))
@@ -289,6 +293,7 @@ at_clock = viewpoint((-1.0, -1.75, 1.85), (-1.1, 0, 1.7), lens=40)
 at_desk = viewpoint((-2.45, -2.45, 1.6), (-2.45, -0.3, 1.08), lens=30)
 at_phone = viewpoint((-1.85, -0.95, 1.2), (-1.93, -0.36, 0.8), lens=40)
 at_books = viewpoint((-2.25, -1.25, 1.35), (-2.3, -0.35, 0.72), lens=40)
+at_casebook = viewpoint((-2.26, -1.2, 1.42), (-2.26, -0.6, 0.78), lens=40)
 at_paper = viewpoint((-2.62, -1.35, 1.55), (-2.65, -0.6, 0.76), lens=40)
 at_window = viewpoint((-2.4, -1.45, 1.75), (-2.4, 0, 1.6), lens=34)
 at_cabinet = viewpoint((-0.05, -2.7, 0.95), (-0.05, 0, 0.55), lens=28)
@@ -369,7 +374,7 @@ room.view(340, at_phone, cigar.gone, wire.gone, back="back3")
 book = writing_desk.top.casebook
 book_open = book.cover.open, book.pages.shown
 room.view(341, at_books, cigar.gone, wire.gone, back="back3", openbook=book)
-room.view(342, at_books, cigar.gone, wire.gone, book_open, back="back3", closebook=book)
+room.view(342, at_casebook, cigar.gone, wire.gone, book_open, back="back3", closebook=book)
 room.view(343, at_window, back="back3", usepistol=outlook.pane)
 room.view(344, at_window, shot, back="back3", usemagnet2=outlook.broken)
 room.view(345, at_window, shot, fishing.shown, held_key.shown, back="back3b", getkey2=held_key)

@@ -77,26 +77,41 @@ def certificate():
     sheet.text("private detective", 50, 33, 5.5, "#4a3f30", "serif")
     for y in 94, 101, 108:
         sheet.line([(18, y), (82, y)], "#8a7d66", 0.5)
-    # The place of the seal: a ring of old glue.
-    sheet.circle(50, 64, 19, "#e4d5a8")
-    sheet.circle(50, 64, 19, None, "#b89a55", 0.8)
-    dice = Random(8)
-    for angle in range(0, 360, 30):
-        x, y = polar(13 + dice.uniform(-3, 3), angle)
-        sheet.circle(50 + x, 64 + y, dice.uniform(1.4, 2.6), "#c9a861")
+    # The place of the seal: the felt that tore off its back, and the crust of its glue.
+    sheet.circle(50, 64, 19, FELT)
+    _glue_crust(sheet, 50, 64, 19)
     sheet.line([(56, 117), (80, 113)], INK, 0.8)
     return sheet
 
 
+FELT = "#3a4a3a"
+
+
 def seal_back():
-    """The back of the round mirror: felt and the crust of its old glue."""
+    """The back of the round mirror: felt and the crust of its old glue, as the licence has."""
     back = Canvas(100, 100)
-    back.circle(50, 50, 50, "#3a4a3a")
+    back.circle(50, 50, 50, FELT)
+    _glue_crust(back, 50, 50, 50)
+    return back
+
+
+def _glue_crust(canvas, x, y, r):
+    """Twelve dabs of dried glue in a ring, the same on the mirror's back and where it sat."""
     dice = Random(8)
     for angle in range(0, 360, 30):
-        x, y = polar(34 + dice.uniform(-6, 6), angle)
-        back.circle(50 + x, 50 + y, dice.uniform(4, 7), "#c9a861")
-    return back
+        dx, dy = polar(r * (0.68 + dice.uniform(-0.12, 0.12)), angle)
+        canvas.circle(x + dx, y + dy, r * dice.uniform(0.08, 0.14), "#c9a861")
+
+
+def glint():
+    """Two bright streaks across a round glass, which say mirror where it reflects only the dark."""
+    shine = Canvas(100, 100)
+    for near, far, alpha in (-30, -18, "66"), (-12, -8, "44"):
+        reach = [math.degrees(math.acos(offset / 47)) for offset in (near, far)]
+        edge = [polar(47, 45 + a) for a in spread(8, reach[1], reach[0])]
+        edge += [polar(47, 45 - a) for a in spread(8, reach[0], reach[1])]
+        shine.polygon([(50 + x, 50 + y) for x, y in edge], "#ffffff" + alpha)
+    return shine
 
 
 def band(time, fine=False):
@@ -233,21 +248,18 @@ def blotter():
     return pad
 
 
-def casebook_pages():
-    """An open casebook: notes and a sketch of the study's floor."""
-    pages = Canvas(160, 100, "#f4ecd4")
-    pages.line([(80, 0), (80, 100)], "#c9b890", 1.2)
-    dice = Random(5)
-    for side in 0, 82:
-        pages.text("Case 20" if side == 0 else "Notes", side + 39, 10, 7, INK, "serif")
-        for line in range(12):
-            width = dice.uniform(40, 66)
-            pages.line(
-                [(side + 6, 20 + line * 6), (side + 6 + width, 20 + line * 6)], "#5a4e3c", 0.6
-            )
-    pages.rect(100, 60, 44, 30, None, INK, 0.8)
-    pages.rect(110, 70, 12, 8, None, RED, 0.8)
-    return pages
+def casebook_page(side):
+    """A page of the open casebook: its notes, and on the right a sketch of the study's floor."""
+    page = Canvas(80, 100, "#f4ecd4")
+    dice = Random(5 + side)
+    page.text("Notes" if side else "Case 20", 41 if side else 39, 10, 7, INK, "serif")
+    for line in range(12):
+        width = dice.uniform(40, 66)
+        page.line([(6, 20 + line * 6), (6 + width, 20 + line * 6)], "#5a4e3c", 0.6)
+    if side:
+        page.rect(18, 60, 44, 30, None, INK, 0.8)
+        page.rect(28, 70, 12, 8, None, RED, 0.8)
+    return page
 
 
 def book_cover(colour, title=""):

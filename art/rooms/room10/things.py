@@ -67,7 +67,8 @@ def round_mirror():
     with frame(rot=FORWARD):
         cyl(0.08, 0.012, BRASS, r=0.004)
     with part("glass"):
-        disc(0.07, 0.004, mirror(), at=(0, -0.012, 0))
+        disc(0.07, 0.004, metal("#e6edf2", 0.05), at=(0, -0.012, 0))
+        decal(0.14, prints.glint(), at=(0, -0.0165, 0))
     decal(0.15, prints.seal_back(), at=(0, 0.0004, 0), rot=(0, 0, 180))
 
 
@@ -243,8 +244,8 @@ def _printed_floor(canvas, crop, w, d, at):
 
 @prop
 def hatch(clue):
-    """A trap in the floor 0.5 square, with a square socket for a handle. Parts `lid` (opens),
-    `socket`, `pit` (in which the clue card lies)."""
+    """A trap in the floor 0.5 square, with a square socket for a handle in a round iron plate.
+    Parts `lid` (opens), `socket`, `pit` (in which the clue card lies)."""
     s = 0.5
     with part("pit", at=(0, 0, -0.3)):
         tray((s, s, 0.3), DARK_WALNUT, 0.02)
@@ -254,9 +255,12 @@ def hatch(clue):
         with frame(at=(0, -s / 2, 0)):
             for x in spread(4, -s * 3 / 8, s * 3 / 8):
                 box((s / 4 - 0.004, s - 0.006, 0.025), WALNUT, at=(x, 0, -0.025))
-            with part("socket", at=(0, -s / 2 + 0.08, 0)):
-                box((0.07, 0.07, 0.003), BRASS, at=(0, 0, 0))
-                box((0.03, 0.03, 0.002), matte("#0a0806"), at=(0, 0, 0.002))
+            with part("socket", at=(0, -s / 2 + 0.09, 0)):
+                cyl(0.06, 0.006, iron(), r=0.002)
+                ring(0.06, 0.003, BRASS, at=(0, 0, 0.004))
+                for angle in 45, 135, 225, 315:
+                    ball((0.006, 0.006, 0.003), BRASS, at=polar(0.045, angle, 0.006))
+                box((0.028, 0.028, 0.002), matte("#050403"), at=(0, 0, 0.006))
 
 
 @prop
