@@ -122,7 +122,7 @@ at_booth1 = camera(booth1.seat.point(0, 0.05, 0.1), 1.25, turn=180, tilt=58, cle
 at_burger = camera(burger, 0.42, tilt=40, clear=0.5)
 at_booth2 = camera(booth2.seat.point(0, 0.05, 0.12), 1.25, tilt=55, clear=0.6)
 at_box = camera(chest, 0.46, tilt=55, clear=0.5)
-at_table = camera(table.top.point(-0.08, -0.05, 0.12), 1.0, turn=90, tilt=26, clear=1.0)
+at_table = camera(table.top.point(-0.08, -0.05, -0.13), 1.58, turn=90, tilt=22, clear=1.0)
 under_table = camera(table.point(0.12, 0.02, 0.1), 0.6, turn=90, tilt=32, clear=0.5)
 kitchen = viewpoint((1.65, -3.8, 2.05), (1.65, 0, 1.05), lens=29)
 at_freezer = camera(freezer.point(-0.3, -0.3, 0.98), 2.15, tilt=8, clear=1.5)
