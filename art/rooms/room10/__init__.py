@@ -239,7 +239,8 @@ with stand.top:
     with hat:
         things.fedora()
 with stand.top:
-    crank = things.t_handle(at=(0, 0, -0.12), rot=(0, 0, 20))  # wholly under the hat
+    # Laid across the hooks under the hat, one red end showing under the brim.
+    crank = things.t_handle(at=(-0.02, -0.07, -0.085), rot=(90, 0, 82))
 with stand.hook1:
     coat = things.trench_coat(at=(0, 0, 0))
 with coat.pocket:
@@ -314,6 +315,8 @@ arrow = piece(pointer, signed(ARROW_START), tap=False, stand_in=arrow_stand)
 shot = outlook.pane.gone, outlook.broken.shown, key2.gone
 window_mask = overlay(*shot, alpha=0)
 clock_mask = overlay(*solved_hands, alpha=0)
+bell_mask = overlay(hand_mirror.gone, alpha=0)
+radio_mask = overlay(wireless.front.tiles.whole.shown, alpha=0)
 lit = seal.shown, beam.shown
 lit_afar = lit, shaft.shown
 hidden = cigar.gone, glue.gone, wire.gone
@@ -342,7 +345,15 @@ room.view(332, at_board)
 
 door_open = clock.door.open, *solved_hands
 room.view(333, at_clock, glue.gone, openclock=clock.door, clockmask=clock_mask)
-room.view(334, at_clock, glue.gone, door_open, closeclock=clock.door, movebell=clock.bell)
+room.view(
+    334,
+    at_clock,
+    glue.gone,
+    door_open,
+    closeclock=clock.door,
+    movebell=clock.bell,
+    bellmask=bell_mask,
+)
 rung = door_open, clock.bell.open
 room.view(
     335,
@@ -390,7 +401,7 @@ room.view(
 )
 
 drawers = [cabinet.all(f"drawer{i}")[0] for i in range(1, 6)]
-on_top = {"globe": world, "radio": wireless}
+on_top = {"globe": world, "radio": wireless, "radiomask": radio_mask}
 room.view(346, at_cabinet, **on_top, **numbered("opendrwr{}", drawers))
 # Drawers 1 and 4 open over the drawer below them, which then cannot be reached.
 covers = {1: 2, 4: 5}
@@ -413,7 +424,7 @@ room.view(353, at_globe, spun, back="back4", globe2=sphere)
 room.view(354, at_globe, spun, sphere.cap.open, back="back4", getkey1=key1)
 room.view(355, at_globe, spun, sphere.cap.open, key1.gone, back="back4", globe3=sphere)
 front = wireless.front
-room.view(356, at_radio, back="back4", openradio=front)
+room.view(356, at_radio, back="back4", openradio=front, radiomask=radio_mask)
 room.view(357, at_radio, front.open, back="back4", closeradio=front, getmagnet=horseshoe)
 room.view(358, at_radio, front.open, horseshoe.gone, back="back4", closeradio=front)
 room.view(359, facing(front.tiles), back="back5", **front.tiles.objects)

@@ -96,11 +96,26 @@ def seal_back():
 
 
 def _glue_crust(canvas, x, y, r):
-    """Twelve dabs of dried glue in a ring, the same on the mirror's back and where it sat."""
+    """Dried beads of glue squeezed in a wavy loop, the same on the mirror's back and where it sat.
+
+    Glossy, broken and uneven, so that they read as old glue and not as marks to be counted."""
     dice = Random(8)
-    for angle in range(0, 360, 30):
-        dx, dy = polar(r * (0.68 + dice.uniform(-0.12, 0.12)), angle)
-        canvas.circle(x + dx, y + dy, r * dice.uniform(0.08, 0.14), "#c9a861")
+    loop = []
+    for step in range(0, 361, 12):
+        reach = r * (0.6 + 0.06 * math.sin(math.radians(step * 3)) + dice.uniform(-0.02, 0.02))
+        loop.append(polar(reach, step + 15))
+    beads = [loop[0:9], loop[10:21], loop[22:31]]
+    for layer, colour, width, lift in (
+        (0, "#6e5c34", 0.22, 0.0),
+        (1, "#d9c283", 0.17, 0.0),
+        (2, "#fbf1cf", 0.05, -0.035),
+    ):
+        for bead in beads:
+            points = [(x + dx + lift * r, y + dy + lift * r) for dx, dy in bead]
+            canvas.line(points, colour, r * width)
+            if layer < 2:
+                for end in points[0], points[-1]:
+                    canvas.circle(*end, r * width * 0.6, colour)
 
 
 def glint():

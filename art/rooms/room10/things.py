@@ -265,10 +265,10 @@ def hatch(clue):
 
 @prop
 def t_handle():
-    """A brass T-handle for the hatch, 0.16 long, square shank down."""
-    box((0.022, 0.022, 0.06), BRASS, at=(0, 0, 0))
-    rod((0, 0, 0.06), (0, 0, 0.11), 0.008, BRASS)
-    rod((-0.07, 0, 0.115), (0.07, 0, 0.115), 0.012, wood("#4a2a16", 0.4))
+    """A steel T-handle for the hatch with a red grip, 0.16 long, square shank down."""
+    box((0.022, 0.022, 0.06), steel(), at=(0, 0, 0))
+    rod((0, 0, 0.06), (0, 0, 0.11), 0.008, steel())
+    rod((-0.07, 0, 0.115), (0.07, 0, 0.115), 0.012, gloss("#b3261b"))  # red, not the stand's wood
     for x in -0.075, 0.075:
         ball(0.014, BRASS, at=(x, 0, 0.115))
 

@@ -70,6 +70,7 @@ class Study final : public RoomWith<State> {
     on("f10_globe3", mover(sndMove1, 352));
     on("f10_getkey1", pick_up(key1, 355));
     on("f10_radio", navigate(356));
+    on_enter("s10_radiomask", when(iradio, set_alpha("s10_radiomask", 1)));
     on("f10_openradio", combination_lock(iradio, sndOpenbox, until_taken(magnet, 357, 358), 359));
     on("f10_maze", rotation_puzzle(90, sndLock, "s10_maze", solve(iradio, sndOpenbox, 357)));
     alias("s10_maze#", "f10_maze");
@@ -106,6 +107,7 @@ class Study final : public RoomWith<State> {
     on_enter("s10_clockmask", when(iclock, set_alpha("s10_clockmask", 1)));
     on("f10_back2", back(333));
     on("f10_closeclock", mover(sndClosecloset, 333));
+    on_enter("s10_bellmask", when(mirror.pos, set_alpha("s10_bellmask", 1)));
     on("f10_movebell", mover(sndTick, until_taken(mirror, 335, 336)));
     on("f10_movebell2", mover(sndTick, 334));
     on("f10_getmirror", pick_up(mirror, 336));
