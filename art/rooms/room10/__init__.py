@@ -317,6 +317,7 @@ window_mask = overlay(*shot, alpha=0)
 clock_mask = overlay(*solved_hands, alpha=0)
 bell_mask = overlay(hand_mirror.gone, alpha=0)
 radio_mask = overlay(wireless.front.tiles.whole.shown, alpha=0)
+handle_mask = overlay(crank.gone, alpha=0)
 lit = seal.shown, beam.shown
 lit_afar = lit, shaft.shown
 hidden = cigar.gone, glue.gone, wire.gone
@@ -337,6 +338,8 @@ hub = {
     "drwrs": cabinet,
     "deskmask": window_mask,
     "clockmask": clock_mask,
+    "radiomask": radio_mask,
+    "handlemask": handle_mask,
 }
 
 room.view(330, study, hidden, **hub)
@@ -429,7 +432,9 @@ room.view(357, at_radio, front.open, back="back4", closeradio=front, getmagnet=h
 room.view(358, at_radio, front.open, horseshoe.gone, back="back4", closeradio=front)
 room.view(359, facing(front.tiles), back="back5", **front.tiles.objects)
 
-room.view(360, at_stand, wire.gone, hat1=hat, coat=coat, deskmask=window_mask)
+room.view(
+    360, at_stand, wire.gone, hat1=hat, coat=coat, deskmask=window_mask, handlemask=handle_mask
+)
 room.view(
     361, at_hat, wire.gone, hat.open, hat2=hat, coat=coat, gethandle=crank, deskmask=window_mask
 )
@@ -467,8 +472,9 @@ room.view(
     sleft=dial_plate.left,
 )
 
-room.view(375, at_sofa, glue.gone, picture=canvas_, cer=licence)
-room.view(376, at_sofa, glue.gone, lit_afar, picture=canvas_, cer=licence)
+sofa_wall = {"picture": canvas_, "cer": licence, "radiomask": radio_mask}
+room.view(375, at_sofa, glue.gone, **sofa_wall)
+room.view(376, at_sofa, glue.gone, lit_afar, **sofa_wall)
 room.view(377, at_picture, back="back8", getglue=glue)
 room.view(378, at_picture, glue.gone, back="back8")
 room.view(379, at_licence, back="back8", useglue=licence)

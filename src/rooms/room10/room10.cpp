@@ -80,6 +80,7 @@ class Study final : public RoomWith<State> {
 
     // The coat stand: the handle under the hat, the wire in the coat's pocket.
     on("f10_hang", navigate(360));
+    on_enter("s10_handlemask", when(handle.pos, set_alpha("s10_handlemask", 1)));
     on("f10_hat1", navigate(until_taken(handle, 361, 362)));
     on("f10_hat2", mover(sndClick, 360));
     on("f10_gethandle", pick_up(handle, 362));
