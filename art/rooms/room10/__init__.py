@@ -186,7 +186,7 @@ with frame(at=(1.8, -0.036, 1.624)):
 with part("seal", at=(1.8, -0.06, 1.624), hidden=True) as seal:
     stuck = things.round_mirror(scale=0.9)
 with part("wet_glue", at=(1.8, -0.0355, 1.624), hidden=True) as wet_glue:
-    disc(0.068, 0.0015, gloss("#f2e6b0"))
+    disc(0.068, 0.0015, glass("#f6ecc4", clarity=0.55))  # fresh glue, the old crust showing through
 with part("beam", hidden=True) as beam:
     spotlight((1.8, -0.12, 1.6), (1.75, -2.5, 0), "#fff0c0", 650, cone=7, softness=0.2)
 # The beam itself shows only from afar; close to the floor its haze would stand in the hole.

@@ -80,6 +80,7 @@ def certificate():
     # The place of the seal: the felt that tore off its back, and the crust of its glue.
     sheet.circle(50, 64, 19, FELT)
     _glue_crust(sheet, 50, 64, 19)
+    sheet.text("seal of office", 50, 89, 4.2, "#4a3f30", "serif")
     sheet.line([(56, 117), (80, 113)], INK, 0.8)
     return sheet
 
