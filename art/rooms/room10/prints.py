@@ -265,16 +265,24 @@ def blotter():
 
 
 def casebook_page(side):
-    """A page of the open casebook: its notes, and on the right a sketch of the study's floor."""
+    """A page of the open casebook: its notes, and on the right a plan of the study's floor with
+    the sofa, the star carpet and, marked in red, the place of the hatch."""
     page = Canvas(80, 100, "#f4ecd4")
     dice = Random(5 + side)
     page.text("Notes" if side else "Case 20", 41 if side else 39, 10, 7, INK, "serif")
-    for line in range(12):
+    for line in range(3 if side else 12):
         width = dice.uniform(40, 66)
         page.line([(6, 20 + line * 6), (6 + width, 20 + line * 6)], "#5a4e3c", 0.6)
     if side:
-        page.rect(18, 60, 44, 30, None, INK, 0.8)
-        page.rect(28, 70, 12, 8, None, RED, 0.8)
+        page.line([(8, 40), (72, 40)], INK, 0.8)  # the back wall
+        page.rect(33, 42, 24, 7, None, INK, 0.7, r=1.5)  # the sofa
+        page.rect(62, 42, 9, 9, None, INK, 0.7)  # the safe
+        page.rect(14, 60, 50, 32, None, INK, 0.8)  # the carpet, its star in the middle
+        page.rect(16.5, 62.5, 45, 27, None, INK, 0.4)
+        page.star(39, 76, 9, None, INK, 0.6, points=8, inner=0.55)
+        page.rect(50.5, 72, 8, 8, None, RED, 0.9)
+        page.line([(50, 71.5), (59, 80.5)], RED, 0.7)
+        page.line([(59, 71.5), (50, 80.5)], RED, 0.7)
     return page
 
 
