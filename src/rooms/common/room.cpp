@@ -1,6 +1,7 @@
 #include "rooms/common/room.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "inventory/inventory.h"
 #include "rooms/common/names.h"
@@ -80,6 +81,11 @@ void Room::on_enter(int screen, const Step& step) {
 
 void Room::on_enter(const char* object, const Step& step) {
   add_once(object_entries_, object, step, std::string("the entry of ") + object);
+}
+
+void Room::overlay_when(const char* object, Condition made) {
+  // The layout hides an overlay either way: at alpha 0, or not visible.
+  on_enter(object, when(std::move(made), {reveal(object), set_alpha(object, 1)}));
 }
 
 void Room::on_menu(int screen, const Step& step) {

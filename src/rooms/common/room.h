@@ -52,6 +52,9 @@ class Room : public Scene {
   void on_enter(int screen, const Step& step);
   // Runs on entering any screen, close-up or view of a clip on which this object stands.
   void on_enter(const char* object, const Step& step);
+  // An overlay is a picture of a change, laid hidden over the views that show the changed thing
+  // from afar, such as a mask; from the first entry on which `made` holds, it shows.
+  void overlay_when(const char* object, Condition made);
   // For a screen on which an item is out of the bar until the way back returns it: the menu button
   // must do the same, or the item would be lost.
   void on_menu(int screen, const Step& step);

@@ -27,8 +27,8 @@ class Office final : public RoomWith<State> {
     on("f01_back2", back(16));
     on("f01_desk", navigate(22));
     on("f01_back3", back(22));
-    on_enter("s01_mask1", when(stapler.test, set_alpha("s01_mask1", 1)));  // the book, undone
-    on_enter("s01_mask2", when(sd3.test, set_alpha("s01_mask2", 1)));      // the board, off
+    overlay_when("s01_mask1", stapler.test);  // the book, undone
+    overlay_when("s01_mask2", sd3.test);      // the board, off
 
     // The blade in the pen fits the handle on the chair.
     on("f01_pens", navigate(until_taken(pen, 27, 28)));

@@ -45,7 +45,7 @@ class Study final : public RoomWith<State> {
     // The desk: the cigar, the phone, the books, the paper and the window.
     on("f10_desk", navigate(desk));
     on("f10_getcigar", pick_up(cigar, 339));
-    on_enter("s10_deskmask", when(pistol.test, set_alpha("s10_deskmask", 1)));
+    overlay_when("s10_deskmask", pistol.test);
     on("f10_phone", navigate(340));
     on("f10_books", navigate(341));
     on("f10_openbook", mover(sndOpenbook, 342));
@@ -70,7 +70,7 @@ class Study final : public RoomWith<State> {
     on("f10_globe3", mover(sndMove1, 352));
     on("f10_getkey1", pick_up(key1, 355));
     on("f10_radio", navigate(356));
-    on_enter("s10_radiomask", when(iradio, set_alpha("s10_radiomask", 1)));
+    overlay_when("s10_radiomask", iradio);
     on("f10_openradio", combination_lock(iradio, sndOpenbox, until_taken(magnet, 357, 358), 359));
     on("f10_maze", rotation_puzzle(90, sndLock, "s10_maze", solve(iradio, sndOpenbox, 357)));
     alias("s10_maze#", "f10_maze");
@@ -80,7 +80,7 @@ class Study final : public RoomWith<State> {
 
     // The coat stand: the handle under the hat, the wire in the coat's pocket.
     on("f10_hang", navigate(360));
-    on_enter("s10_handlemask", when(handle.pos, set_alpha("s10_handlemask", 1)));
+    overlay_when("s10_handlemask", handle.pos);
     on("f10_hat1", navigate(until_taken(handle, 361, 362)));
     on("f10_hat2", mover(sndClick, 360));
     on("f10_gethandle", pick_up(handle, 362));
@@ -105,10 +105,10 @@ class Study final : public RoomWith<State> {
                                   solve(iclock, sndOpencloset,
                                         {discard(cigar), discard(mglass), deselect(), 334})));
     alias("s10_cpo#", "f10_cpo");
-    on_enter("s10_clockmask", when(iclock, set_alpha("s10_clockmask", 1)));
+    overlay_when("s10_clockmask", iclock);
     on("f10_back2", back(333));
     on("f10_closeclock", mover(sndClosecloset, 333));
-    on_enter("s10_bellmask", when(mirror.pos, set_alpha("s10_bellmask", 1)));
+    overlay_when("s10_bellmask", mirror.pos);
     on("f10_movebell", mover(sndTick, until_taken(mirror, 335, 336)));
     on("f10_movebell2", mover(sndTick, 334));
     on("f10_getmirror", pick_up(mirror, 336));
