@@ -44,9 +44,11 @@ for baked in "$icons"/*.png; do
   [[ $(file "$installed") == *": PNG image data, $pixels x $pixels,"* ]]
 done
 
+# The software centres' entry, and the desktop entry that it launches. There is no network to
+# check its addresses.
 metainfo=(usr/share/metainfo/*.metainfo.xml)
-appstreamcli validate --pedantic --no-net "${metainfo[@]}" >/dev/null
-grep -qF "<launchable type=\"desktop-id\">$(basename $entry)</launchable>" "${metainfo[@]}"
+[ -f "${metainfo[0]}" ]
+appstreamcli validate-tree --pedantic --no-net . >/dev/null
 
 # The menu finds the program in /usr/games, and knows its window by the entry's class.
 program=usr/games/$(sed -n 's/^Exec=//p' $entry)
