@@ -41,9 +41,11 @@ from .kit import (
     unit,
 )
 from .master import master_effect
+from .music import LOUDNESS as MUSIC
 
-# Loudness of an effect's strongest moment, in LUFS.
-SOFT, NORMAL, LOUD = -14, -10, -8
+# Loudness of an effect's loudest 400 ms, in LU above the music. The frequent clicks are soft but
+# not masked by it; everything else stands clearly above it.
+SOFT, NORMAL, LOUD = 1, 5.5, 7
 
 EFFECTS = {}
 
@@ -53,7 +55,7 @@ def effect(loudness=NORMAL, room=0.22):
 
     def enter(recipe):
         name = "snd" + recipe.__name__
-        EFFECTS[name] = lambda: master_effect(in_room(recipe(), room, 0.45), loudness)
+        EFFECTS[name] = lambda: master_effect(in_room(recipe(), room, 0.45), MUSIC + loudness)
         return recipe
 
     return enter
@@ -64,25 +66,27 @@ def effect(loudness=NORMAL, room=0.22):
 
 @effect(SOFT, room=0.08)
 def btn():
-    return mix((0, 1, chime("D5", 0.16)), (0, 0.5, wood(440, 0.06)))
+    return mix((0, 1, chime("D5", 0.22)), (0, 0.5, wood(440, 0.06)))
 
 
 @effect(SOFT, room=0.1)
 def click():
     """A push button, down and up."""
-    return mix((0, 1, plastic(820)), (0, 0.4, thud(240, 0.05)), (0.05, 0.6, plastic(1150)))
+    return mix(
+        (0, 1, plastic(820, 0.1)), (0, 0.3, thud(240, 0.05)), (0.05, 0.7, plastic(1150, 0.1))
+    )
 
 
 @effect(SOFT, room=0.1)
 def tick():
-    return mix((0, 0.7, metal(1900, 0.09)), (0, 1, wood(760, 0.09)))
+    return mix((0, 0.7, metal(1900, 0.18)), (0, 1, wood(760, 0.12)))
 
 
 @effect(SOFT, room=0.1)
 def lock():
     """A brass wheel climbing out of one notch and dropping into the next."""
     return mix(
-        (0, 0.4, metal(1500, 0.03)), (0.028, 1, metal(1050, 0.08)), (0.028, 0.8, wood(340, 0.08))
+        (0, 0.4, metal(1500, 0.05)), (0.028, 1, metal(1050, 0.2)), (0.028, 0.5, wood(340, 0.1))
     )
 
 
@@ -91,7 +95,7 @@ def beep():
     return buzzer("D6", 0.1)
 
 
-@effect(NORMAL - 2, room=0.05)
+@effect(NORMAL - 0.5, room=0.05)
 def beepreset():
     return mix((0, 0.9, buzzer("A5", 0.09)), (0.11, 1, buzzer("F6", 0.2)))
 
@@ -276,12 +280,12 @@ def closebook():
     )
 
 
-@effect(NORMAL - 1, room=0.15)
+@effect(NORMAL - 0.5, room=0.15)
 def paper():
     return mix((0, 1, crinkle(0.3, 260)), (0.24, 0.8, crinkle(0.32, 160)))
 
 
-@effect(NORMAL - 1, room=0.15)
+@effect(NORMAL - 0.5, room=0.15)
 def paperflip():
     return mix(
         (0, 0.45, crinkle(0.13, 200)),
@@ -314,7 +318,7 @@ def saw():
     )
 
 
-@effect(NORMAL - 1)
+@effect(NORMAL - 0.5)
 def clean():
     """A cloth goes back and forth until the surface squeaks."""
     return mix(
@@ -326,13 +330,13 @@ def clean():
     )
 
 
-@effect(NORMAL - 1, room=0.15)
+@effect(NORMAL - 0.5, room=0.15)
 def scratch():
     strokes = ((0, 0.13), (0.16, 0.11), (0.3, 0.12), (0.46, 0.2))
     return mix(*[(at, 1, rasp(length, plastic(1500), 160, 520)) for at, length in strokes])
 
 
-@effect(NORMAL - 1)
+@effect(NORMAL - 0.5)
 def iron():
     """The plate is set down, breathes steam and glides over the cloth."""
     steam = shape(hiss(0.9, 3600), 0, 1, 0.7, 0.4, 0.15, 0)
@@ -344,7 +348,7 @@ def iron():
     )
 
 
-@effect(NORMAL - 1)
+@effect(NORMAL - 0.5)
 def spray():
     """The can is shaken, then pressed."""
     shakes = [(at, 0.9, rattle(metal(1750, 0.1), 0, 0.025)) for at in (0, 0.11, 0.22)]
