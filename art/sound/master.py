@@ -13,6 +13,7 @@ from .kit import RATE, band, fade, samples
 
 CEILING = -1.6  # dBTP for the limiter
 HIGHEST = -1.1  # dBTP for the file: decoded Vorbis overshoots the signal that it was given
+DEPTH = 8  # dB at most that the limiter takes off a peak
 RELEASE = 2000  # dB a second at which the limiter lets go: it shaves a knock's first crack only
 
 
@@ -49,16 +50,18 @@ def trim(sound):
 
 
 def master(sound, loudness, figure):
-    """Turns the sound up or down, and limits it, until the meter's `figure` reads `loudness`.
-    Limiting costs loudness, the more the harder it works, so each step allows for what the last
-    one cost."""
+    """Turns the sound up or down, and limits it, until the meter's `figure` reads `loudness`, but
+    never so far that the limiter takes more than DEPTH off the loudest peak: a sound that cannot
+    be as loud as that without losing its shape stays quieter, and the meter says so. Limiting
+    costs loudness, the more the harder it works, so each step allows for what the last one cost."""
+    deepest = CEILING + DEPTH - reading(sound).true_peak
     decibels, limited = 0, limit(sound)
     miss = getattr(reading(limited), figure) - loudness
     rise = 1  # how far the reading rose for each decibel of the last step
     for _ in range(8):
-        if abs(miss) < 0.1:  # the meter reads to a tenth
+        step = min(-miss / rise, deepest - decibels)
+        if abs(miss) < 0.1 or abs(step) < 0.05:  # the meter reads to a tenth
             break
-        step = -miss / rise
         limited = limit(sound * gain(decibels + step))
         missed, miss = miss, getattr(reading(limited), figure) - loudness
         rise = np.clip((miss - missed) / step, 0.2, 1)
