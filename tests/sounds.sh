@@ -7,25 +7,29 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export PYTHONPATH=$PWD/art
 
-# check FOLDER: the meter's verdict on the sounds in FOLDER, its figures shown when they fail.
-check() {
-  python3 -m sound.meter --check "$1" >"$scratch/figures" 2>&1 || { cat "$scratch/figures" >&2; return 1; }
-}
+if ! python3 -m sound.meter --check >"$scratch/figures" 2>&1; then
+  cat "$scratch/figures" >&2
+  exit 1
+fi
 
-check assets/sounds
-
-# spoilt NAME FILTER: a folder with the music and one effect, one of the two passed through FILTER.
+# spoilt NAME FILTER FIGURE...: with NAME passed through the ffmpeg FILTER, the check fails on each
+# FIGURE of NAME.
 spoilt() {
   rm -rf "$scratch/case" && mkdir "$scratch/case"
   cp assets/sounds/sndmusic.ogg assets/sounds/sndtick.ogg "$scratch/case"
   ffmpeg -v error -y -i "assets/sounds/$1.ogg" -af "$2" -c:a libvorbis "$scratch/case/$1.ogg"
-  echo "$scratch/case"
-}
-check "$(spoilt sndtick volume=0dB)"
-for spoiling in "sndtick volume=-6dB" "sndtick volume=3dB" "sndmusic afade=t=out:st=104:d=4"; do
-  # shellcheck disable=SC2086 # the name and the filter are two words
-  if check "$(spoilt $spoiling)" 2>/dev/null; then
-    echo "$0: the check let through $spoiling" >&2
+  if python3 -m sound.meter --check "$scratch/case" >"$scratch/figures" 2>&1; then
+    echo "$0: the check lets $1 through $2" >&2
     exit 1
   fi
-done
+  for figure in "${@:3}"; do
+    if ! grep -q "^$1 .*$figure [^;]*<-- OUT" "$scratch/figures"; then
+      echo "$0: with $1 through $2, the check should fail on its $figure, and says:" >&2
+      cat "$scratch/figures" >&2
+      exit 1
+    fi
+  done
+}
+spoilt sndtick volume=-6dB "loudest 400 ms"
+spoilt sndtick volume=3dB "true peak"
+spoilt sndmusic afade=t=out:st=104:d=4 "last 250 ms over the first" "seam under the whole"
