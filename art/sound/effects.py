@@ -276,6 +276,7 @@ def openbook():
 
 @effect()
 def closebook():
+    """The pages clap shut and the cover thumps down on the table."""
     return mix(
         (0, 0.25, rub(0.12, 2200, 900)),
         (0.1, 0.8, thud(175, 0.4)),
