@@ -27,7 +27,6 @@ CLICKS_ABOVE_MUSIC = (0, 4)
 CLICK_SECONDS = 0.45
 TRUE_PEAK = -1.0
 ENDS_APART = 2.0  # dB between the music's last and first 250 ms
-ANY = (-math.inf, math.inf)
 SEAM_DIP = 3.0  # LU that the short-term loudness across the seam may fall under the integrated
 
 FRAME = re.compile(r"t: *([\d.]+) .* M: *(\S+) S: *(\S+)")
@@ -97,7 +96,13 @@ def music_figures(path):
     first, last = rms(path, 0), rms(path, length - 0.25)
     return music, [
         Figure("integrated", music, MUSIC_LOUDNESS, "LUFS"),
-        Figure("loudest 400 ms", reading.loudest + AS_PLAYED, ANY, "LUFS"),
+        # So that every effect stands above even the music's loudest moments.
+        Figure(
+            "loudest 400 ms",
+            reading.loudest + AS_PLAYED,
+            (-math.inf, music + ABOVE_MUSIC[0]),
+            "LUFS",
+        ),
         Figure("true peak", reading.true_peak, (-math.inf, TRUE_PEAK), "dBTP"),
         Figure("length", length, (90, math.inf), "s"),
         Figure("last 250 ms over the first", last - first, (-ENDS_APART, ENDS_APART), "dB"),

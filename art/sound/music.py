@@ -100,7 +100,7 @@ SECTIONS = (
     (ANSWER, VIBRAPHONE, LILTING, True, 68),
     (WANDERING, CLARINET, FLOWING, False, 64),
     (RISING, FLUTE, FLOWING, True, 68),
-    (ANSWER, CELESTA, LILTING, True, 68),
+    (ANSWER, CELESTA, LILTING, True, 62),
     (STILLNESS, CELESTA, SPARSE, True, 62),
     (RETURN, CELESTA, FLOWING, True, 64),
 )
@@ -131,7 +131,7 @@ def bars():
     """Yields the notes of each bar, timed from its own start."""
     for section, soloist, figure, with_strings, velocity in SECTIONS:
         for index, (chord, line) in enumerate(section):
-            swell = round(velocity + 6 * np.sin(np.pi * index / len(section)))
+            swell = round(velocity + 4 * np.sin(np.pi * index / len(section)))
             yield [
                 *melody(line, soloist, swell),
                 *accompaniment(chord, figure, with_strings, swell),
