@@ -1,14 +1,14 @@
 """Bakes the sounds into assets/sounds."""
 
 import argparse
-from concurrent.futures import ProcessPoolExecutor
 import zlib
+from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
 from numpy import random
 
-from .effects import EFFECTS
 from . import meter
+from .effects import EFFECTS
 from .master import write_ogg
 from .music import music
 

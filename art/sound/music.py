@@ -1,7 +1,8 @@
 """The background music: a slow waltz in D minor for harp, strings and a few soloists.
 
 A question and its answer, a warmer middle in F major, the answer again, a near-empty passage, and
-two bars that flow back into the start without a break. A bar is (chord, melody); a note lasts a beat unless it says ":beats".
+two bars that flow back into the start without a break. A bar is (chord, melody); a note lasts a
+beat unless it says ":beats".
 """
 
 import numpy as np
