@@ -12,7 +12,7 @@ from .materials import brass, chrome, fabric, glass, gloss, glow, haze, iron, le
 from .materials import matte, metal, mirror, mottle, paint, plaid, printed, steel, swatch, water
 from .materials import velvet, wood
 from .parts import frame, part, prop, slide, swing, zone
-from .room import Room, clip, label, numbered, overlay, piece, state
+from .room import Room, clip, label, numbered, overlay, piece, state, when
 from .shapes import FLAT, FORWARD, SIDEWAYS, ball, box, cyl, decal, lathe, letters, loft, lump
 from .shapes import mesh, ring, rod, slab, surface, tray, tube, wrapper
 

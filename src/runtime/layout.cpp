@@ -132,6 +132,11 @@ void read_key(const std::string& key, const Json& value, ObjectLayout& object, O
     object.slot = whole_number(value, 1, ObjectLayout::kSlots);
   } else if (key == "stops") {
     for (const Json& stop : list(value)) object.stops.push_back(number(stop));
+  } else if (key == "when" || key == "unless") {
+    for (const Json& flag : list(value)) {
+      if (!flag.is_string()) reject(flag, "a flag's name");
+      (key == "when" ? object.when : object.unless).push_back(flag.get<std::string>());
+    }
   } else {
     throw std::invalid_argument("unknown key");
   }
