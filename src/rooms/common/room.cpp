@@ -111,8 +111,8 @@ void Room::show_by_flags(Object& object) const {
     }
     return *found->second;
   };
-  object.set_visible(std::ranges::all_of(layout.when, holds) &&
-                     std::ranges::none_of(layout.unless, holds));
+  object.set_visible(std::all_of(layout.when.begin(), layout.when.end(), holds) &&
+                     std::none_of(layout.unless.begin(), layout.unless.end(), holds));
 }
 
 void Room::on_menu(int screen, const Step& step) {
