@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
 #include "runtime/file_error.h"
+#include "runtime/regular_file.h"
 
 namespace latchkey {
 namespace {
@@ -214,13 +213,7 @@ Layout::Layout() {
   root_.box = root_.hit = {0, 0, kStageWidth, kStageHeight};
 }
 
-void Layout::add_file(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) throw FileError(path, "cannot be opened");
-  std::ostringstream text;
-  text << file.rdbuf();
-  add_text(text.view(), path);
-}
+void Layout::add_file(const std::string& path) { add_text(read_regular_file(path), path); }
 
 void Layout::add_text(std::string_view json, const std::string& file_name) try {
   const Json file = Json::parse(json);
