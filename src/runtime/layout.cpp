@@ -17,10 +17,36 @@ using Json = nlohmann::json;
 
 constexpr int kLargestNumber = 1'000'000;
 
-[[noreturn]] void reject(const Json& value, const std::string& expected) {
+// The layouts nest seven deep. Far deeper would only come from a broken file, and would run the
+// reader out of stack.
+constexpr int kDeepest = 100;
+
+// Appends `value` as written until `text` is `length` long, and visits no more of it than that.
+void quote(const Json& value, std::string& text, std::size_t length) {
+  if (text.size() >= length) return;
+  if (!value.is_structured()) {
+    text += value.dump();
+    return;
+  }
+  text += value.is_array() ? '[' : '{';
+  for (auto item = value.begin(); item != value.end() && text.size() < length; ++item) {
+    if (item != value.begin()) text += ',';
+    if (value.is_object()) text += Json(item.key()).dump() + ':';
+    quote(*item, text, length);
+  }
+  text += value.is_array() ? ']' : '}';
+}
+
+// The start of the value as written, short enough for a message.
+std::string quote(const Json& value) {
   constexpr std::size_t kLongestQuote = 60;
-  throw std::invalid_argument("expected " + expected + ", found " +
-                              value.dump().substr(0, kLongestQuote));
+  std::string text;
+  quote(value, text, kLongestQuote);
+  return text.substr(0, kLongestQuote);
+}
+
+[[noreturn]] void reject(const Json& value, const std::string& expected) {
+  throw std::invalid_argument("expected " + expected + ", found " + quote(value));
 }
 
 const Json& list(const Json& value) {
@@ -142,7 +168,7 @@ ObjectLayout read_object(const Json& entry, ObjectLayout& clip) {
     try {
       read_key(key, value, object, clip);
     } catch (const std::exception& error) {
-      const std::string name = entry.value("name", Json("an object")).dump();
+      const std::string name = quote(entry.value("name", Json("an object")));
       throw std::invalid_argument(Json(key).dump() + " of " + name + ": " + error.what());
     }
   }
@@ -216,7 +242,11 @@ Layout::Layout() {
 void Layout::add_file(const std::string& path) { add_text(read_regular_file(path), path); }
 
 void Layout::add_text(std::string_view json, const std::string& file_name) try {
-  const Json file = Json::parse(json);
+  const Json file = Json::parse(json, [](int depth, Json::parse_event_t, const Json&) {
+    if (depth > kDeepest)
+      throw std::invalid_argument("nested over " + std::to_string(kDeepest) + " deep");
+    return true;
+  });
   for (const auto& [key, section] : table(file)) {
     if (key == "labels") {
       for (const auto& [label, screen] : table(section)) {

@@ -59,6 +59,7 @@ TEST(LayoutTest, ABadFileIsNamedInOneLine) {
       {button(R"("slot": 7)"), "slot"},
       {button(R"("visible": "yes")"), "visible"},
       {button(R"("colur": "#ffffff")"), "colur"},
+      {R"({"objects": [)" + std::string(200'000, '[') + std::string(200'000, ']') + "]}", "deep"},
   };
   for (const auto& bad : cases) {
     EXPECT_THAT([&] { shell().add_text(bad.first, "bad.json"); },
