@@ -47,7 +47,7 @@ File open_regular_file_if_any(const std::string& path) {
 std::string read_up_to(std::FILE& file, std::size_t limit, const std::string& path) {
   std::string text;
   std::array<char, 65536> block{};
-  while (text.size() < limit) {
+  while (text.size() < limit && !std::feof(&file)) {
     const std::size_t size =
         std::fread(block.data(), 1, std::min(block.size(), limit - text.size()), &file);
     if (size == 0) break;
