@@ -21,6 +21,27 @@ constexpr int kLargestNumber = 1'000'000;
 // reader out of stack.
 constexpr int kDeepest = 100;
 
+// Counts brackets outside strings: far cheaper than the parser's callback, which would cost a
+// tenth of the time that reading the layouts takes.
+bool nests_too_deep(std::string_view json) {
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (in_string) {
+      if (c == '\\') ++i;  // the escaped character
+      in_string = c != '"';
+    } else if (c == '[' || c == '{') {
+      if (++depth > kDeepest) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    } else {
+      in_string = c == '"';
+    }
+  }
+  return false;
+}
+
 // Appends `value` as written until `text` is `length` long, and visits no more of it than that.
 void quote(const Json& value, std::string& text, std::size_t length) {
   if (text.size() >= length) return;
@@ -242,11 +263,10 @@ Layout::Layout() {
 void Layout::add_file(const std::string& path) { add_text(read_regular_file(path), path); }
 
 void Layout::add_text(std::string_view json, const std::string& file_name) try {
-  const Json file = Json::parse(json, [](int depth, Json::parse_event_t, const Json&) {
-    if (depth > kDeepest)
-      throw std::invalid_argument("nested over " + std::to_string(kDeepest) + " deep");
-    return true;
-  });
+  if (nests_too_deep(json)) {
+    throw std::invalid_argument("nested over " + std::to_string(kDeepest) + " deep");
+  }
+  const Json file = Json::parse(json);
   for (const auto& [key, section] : table(file)) {
     if (key == "labels") {
       for (const auto& [label, screen] : table(section)) {
