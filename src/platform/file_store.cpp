@@ -24,7 +24,7 @@ namespace {
 constexpr std::string_view kValue = " = true";
 
 // The file needs some 300 bytes. One far larger is damaged, and is not read beyond this.
-constexpr std::size_t kLargestFile = 64 * 1024;
+constexpr std::size_t kLargestFile = std::size_t{64} * 1024;
 
 constexpr int kMostDamagedCopies = 100;
 
@@ -73,7 +73,7 @@ bool is_key(std::string_view word) {
 // Gives the damaged file a second name that no earlier copy has, and tells it.
 std::string set_aside(const std::string& path, const std::string& text) {
   for (int copy = 1; copy <= kMostDamagedCopies; ++copy) {
-    const std::string name = path + ".damaged" + (copy > 1 ? "." + std::to_string(copy) : "");
+    std::string name = path + ".damaged" + (copy > 1 ? "." + std::to_string(copy) : "");
     // A link keeps the whole file at no cost. Where there are none, what was read is copied.
     if (link(path.c_str(), name.c_str()) == 0) return name;
     if (errno != EEXIST) {

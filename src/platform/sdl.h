@@ -47,7 +47,7 @@ inline SDL_RWops* open_sdl_file(const std::string& path) {
   File file = open_regular_file(path);
   SDL_RWops* stream = SDL_RWFromFP(file.get(), SDL_TRUE);
   if (!stream) throw FileError(path, SDL_GetError());
-  file.release();
+  static_cast<void>(file.release());  // the stream closes it
   return stream;
 }
 
