@@ -47,9 +47,9 @@ Surface load_png(const std::string& path) {
 }
 
 Surface load_webp(const std::string& path) {
-  const std::string text = read_regular_file(path);
-  const auto* file = reinterpret_cast<const std::uint8_t*>(text.data());
-  const std::size_t size = text.size();
+  const std::string bytes = read_regular_file(path);
+  const auto* file = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const std::size_t size = bytes.size();
   if (WebPBitstreamFeatures webp; WebPGetFeatures(file, size, &webp) == VP8_STATUS_OK) {
     Surface image = blank_image(webp.width, webp.height, webp.has_alpha, path);
     auto* pixels = static_cast<std::uint8_t*>(image->pixels);
