@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -96,6 +97,7 @@ void FileStore::flush() {
 
 FileStore::Reading FileStore::add_keys(const std::string& text) {
   Reading reading;
+  std::set<std::string_view> found;
   std::string_view rest(text);
   if (rest.size() > kLargestFile) {
     reading.sound = false;
@@ -108,11 +110,12 @@ FileStore::Reading FileStore::add_keys(const std::string& text) {
     const std::string_view key = line.substr(0, line.find(' '));
     if (is_key(key) && line.substr(key.size()) == kValue) {
       keys_.emplace(key);
-      ++reading.keys;
+      found.insert(key);
     } else if (!line.empty()) {
       reading.sound = false;
     }
   }
+  reading.keys = found.size();
   return reading;
 }
 
@@ -135,8 +138,8 @@ void FileStore::save() {
   require(std::rename(fresh.c_str(), path_.c_str()) == 0, path_);
   require(fsync(folder.get()) == 0, folder_path);
   if (!reading.sound) {
-    report(path_ + " was damaged: " + std::to_string(reading.keys) +
-           " good keys were kept, and the damaged file is " + damaged_copy);
+    report(path_ + " was damaged; good keys kept: " + std::to_string(reading.keys) +
+           "; the damaged file is now " + damaged_copy);
   }
 }
 

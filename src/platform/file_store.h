@@ -27,8 +27,8 @@ class FileStore final : public Store {
 
  private:
   struct Reading {
-    int keys = 0;       // good lines
-    bool sound = true;  // and nothing else
+    std::size_t keys = 0;  // in good lines
+    bool sound = true;     // and nothing else
   };
 
   Reading add_keys(const std::string& text);

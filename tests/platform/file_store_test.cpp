@@ -49,7 +49,7 @@ TEST_F(FileStoreTest, FlushedKeysOutliveTheRunAndASecondGameKeepsThem) {
 
 TEST_F(FileStoreTest, ADamagedFileGivesItsGoodLinesAndIsSetAsideBesideEarlierOnes) {
   const std::string damaged =
-      "level2 = true\n\xff\x01 = true\nlevel3 = false\ntut1 = true\r\nlevel1";
+      "level2 = true\n\xff\x01 = true\nlevel3 = false\ntut1 = true\r\nlevel2 = true\nlevel1";
   for (const char* copy : {".damaged", ".damaged.2"}) {
     std::ofstream(path) << damaged << copy;
     FileStore store(path);
@@ -57,9 +57,8 @@ TEST_F(FileStoreTest, ADamagedFileGivesItsGoodLinesAndIsSetAsideBesideEarlierOne
     testing::internal::CaptureStderr();
     keep(store, "tut2");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "latchkey: " + path +
-                  " was damaged: 2 good keys were kept, and the damaged file is " + path + copy +
-                  "\n");
+              "latchkey: " + path + " was damaged; good keys kept: 2; the damaged file is now " +
+                  path + copy + "\n");
     EXPECT_EQ(contents(path), "level2 = true\ntut1 = true\ntut2 = true\n");
     EXPECT_EQ(contents(path + copy), damaged + copy);
   }
