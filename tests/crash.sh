@@ -61,7 +61,7 @@ play() {
 
 # The calls that finishing the tutorial makes, after those of the start-up.
 play
-mapfile -t calls < <(grep -o '^[0-9]* [a-z0-9_]*(' calls | sed 's/^[0-9]* //; s/($//')
+mapfile -t calls < <(sed -nE 's/^[0-9]+ +([a-z0-9_]+)\(.*/\1/p' calls) # strace pads the pid
 [ "$(cat "$store")" = $'level2 = true\nlevel5 = true\ntut1 = true' ] || fail "nothing was stored"
 [ "$(cat "$store.damaged")" = "$damaged" ] || fail "the damaged file was not set aside"
 first=0
