@@ -8,7 +8,7 @@ import numpy as np
 from mathutils import Vector
 from PIL import Image, ImageFilter
 
-from . import crew, layout, targets
+from . import aims, crew, layout, targets
 from .layout import PICTURE, SMALLEST_TARGET, Box, placed
 from .photographer import FINAL, Photographer, difference
 from .renderer import Renderer
@@ -215,8 +215,10 @@ class _Shot:
         return patch and (*patch, self.baker.save(name, patch[0], 88))
 
     def _hotspot(self, name, parts):
-        target = self._target(name, parts)
-        return self._placed("button", target.area, name=name), target
+        hotspot, mark = aims.split(parts)
+        target = self._target(name, hotspot)
+        aim = aims.deepest((target if mark is hotspot else self._target(name, mark)).pixels)
+        return self._placed("button", target.area, name=name, aim=aim), target
 
     def _label(self, name, label):
         box = self.camera.bounds(label.part, self.pose)

@@ -132,6 +132,11 @@ void read_key(const std::string& key, const Json& value, ObjectLayout& object, O
     object.slot = whole_number(value, 1, ObjectLayout::kSlots);
   } else if (key == "stops") {
     for (const Json& stop : list(value)) object.stops.push_back(number(stop));
+  } else if (key == "aim") {
+    // Where the tutorials point on a hotspot: only the shell's bake reads it.
+    if (list(value).size() != 2) reject(value, "a point");
+    number(value[0]);
+    number(value[1]);
   } else {
     throw std::invalid_argument("unknown key");
   }
