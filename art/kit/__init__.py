@@ -2,6 +2,7 @@
 
 from random import Random
 
+from .aims import aimed
 from .cameras import camera, head_on, studio, viewpoint
 from .canvas import Canvas, gradient, radial
 from .colour import darker, lighter, mix

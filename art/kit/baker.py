@@ -8,7 +8,7 @@ import numpy as np
 from mathutils import Vector
 from PIL import Image, ImageFilter
 
-from . import crew, layout, memory, targets
+from . import aims, crew, layout, memory, targets
 from .layout import PICTURE, SMALLEST_TARGET, Box, placed
 from .parts import Part
 from .photographer import FINAL, Photographer, difference
@@ -230,8 +230,10 @@ class _Shot:
         return patch and (*patch, self.baker.save(name, patch[0], 88))
 
     def _hotspot(self, name, parts):
-        target = self._target(name, parts)
-        return self._placed("button", target.area, name=name), target
+        hotspot, mark = aims.split(parts)
+        target = self._target(name, hotspot)
+        aim = aims.deepest((target if mark is hotspot else self._target(name, mark)).pixels)
+        return self._placed("button", target.area, name=name, aim=aim), target
 
     def remembered(self, thing, view):
         """Overlays of the thing in the later states for which no other view of its place serves."""

@@ -183,6 +183,11 @@ void read_key(const std::string& key, const Json& value, ObjectLayout& object, O
       if (!flag.is_string()) reject(flag, "a flag's name");
       (key == "when" ? object.when : object.unless).push_back(flag.get<std::string>());
     }
+  } else if (key == "aim") {
+    // Where the tutorials point on a hotspot: only the shell's bake reads it.
+    if (list(value).size() != 2) reject(value, "a point");
+    number(value[0]);
+    number(value[1]);
   } else {
     throw std::invalid_argument("unknown key");
   }

@@ -26,7 +26,7 @@ Layout shell() {
 TEST(LayoutTest, FilesMergeByLayerAndIntoEachOthersClips) {
   Layout layout = shell();
   layout.add_text(R"({
-    "objects": [{"kind": "picture", "name": "room", "views": [7], "box": [0, 0, 9, 9]}],
+    "objects": [{"kind": "picture", "name": "room", "views": [7], "box": [0, 0, 9, 9], "aim": [4, 5]}],
     "inside": {"examine": [{"kind": "button", "name": "use", "views": [74], "box": [0, 0, 9, 9]}]}})",
                   "room.json");
   EXPECT_THAT(layout.answer("dial"), testing::ElementsAre("1", "2"));
@@ -63,6 +63,7 @@ TEST(LayoutTest, ABadFileIsNamedInOneLine) {
       {button(R"("hit": [0, 0, -1, 9], "name": "door")"), "door"},
       {button(R"("tint": "#12345g")"), "#rrggbb"},
       {button(R"("slot": 7)"), "slot"},
+      {button(R"("aim": [4])"), "a point"},
       {button(R"("visible": "yes")"), "visible"},
       {button(R"("colur": "#ffffff")"), "colur"},
       {button(R"("when": ["ilock_08", 3])"), "flag"},
