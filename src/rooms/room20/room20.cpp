@@ -34,6 +34,7 @@ class ConcertStage final : public RoomWith<State> {
     // Beside the camera, the rail hides the first key and the case holds the hammer's head.
     on("f20_cam1", navigate(656));
     on("f20_rail1", mover(sndBlade, until_taken(key1, 657, 658)));
+    overlay_when("s20_mask2", key1.pos);  // the rail without the key's ring under the camera
     on("f20_getkey1", pick_up(key1, 658));
     on("f20_rail2", mover(sndLock, 656));
     on("f20_cal1", navigate(659));  // the monitor
