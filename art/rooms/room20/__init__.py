@@ -244,6 +244,7 @@ room.view(
     cam2=case,
     door=way_out.leaf,
     mask2=overlay(key1.gone, alpha=0),
+    mask3=overlay(handle.gone, alpha=0),
 )
 room.view(
     656,
@@ -266,12 +267,12 @@ room.view(666, facing(cambox.digit_lock), back="back3", **cambox.digit_lock.dial
 room.view(
     667,
     at_stage,
-    handle.gone,
     mic=mic,
     drums=kit.kick,
     floor=platform.hatch,
     speakers=right_speaker,
     mask1=overlay(fitted.shown),
+    mask3=overlay(handle.gone, alpha=0),
 )
 room.view(668, at_mic, back="back4", gethandle1=handle)
 room.view(669, at_mic, handle.gone, loose.shown, back="back4", gethandle=loose)

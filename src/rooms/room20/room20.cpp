@@ -48,6 +48,7 @@ class ConcertStage final : public RoomWith<State> {
     on("f20_mic", navigate(until_taken(handle, 668, 670)));
     on("f20_gethandle1", mover(sndClick, 669));
     on("f20_gethandle", pick_up(handle, 670));
+    overlay_when("s20_mask3", handle.pos);  // the stand without its crank, from afar
     on("f20_drums", navigate(when(handle.test, 675).otherwise(674)));
     on_enter(667, unless(handle.test, hide("s20_mask1")));
     on("f20_usehandle", use(handle, sndClick, 675));
