@@ -245,6 +245,7 @@ room.view(
     door=way_out.leaf,
     mask2=overlay(key1.gone, alpha=0),
     mask3=overlay(handle.gone, alpha=0),
+    mask4=overlay(fitted.shown, alpha=0),
 )
 room.view(
     656,
@@ -351,7 +352,7 @@ room.view(
 room.view(
     683, facing(desk.faders, 0.8), well_light, hatch_open, back="back5", **desk.faders.objects
 )
-room.view(684, at_skirt, down1=platform.access)
+room.view(684, at_skirt, down1=platform.access, mask4=overlay(fitted.shown, alpha=0))
 room.view(685, under, down_open, inside_lit, hint.gone, down2=platform.access, uselamp=dark)
 room.view(686, under, down_open, inside_lit, lit.shown, down2=platform.access, gethint=hint)
 room.view(687, under, down_open, inside_lit, lit.shown, hint.gone, down2=platform.access)

@@ -52,6 +52,7 @@ class ConcertStage final : public RoomWith<State> {
     on("f20_drums", navigate(when(handle.test, 675).otherwise(674)));
     on_enter(667, unless(handle.test, hide("s20_mask1")));
     on("f20_usehandle", use(handle, sndClick, 675));
+    overlay_when("s20_mask4", handle.test);  // the crank in the drum, from the hall and the floor
     on("f20_opendrum", mover(sndOpencloset, until_taken(hammer2, 676, 677)));
     on("f20_gethammer2", pick_up(hammer2, 677));
     on("f20_closedrum", mover(sndClosecloset, 675));
