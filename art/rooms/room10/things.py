@@ -365,11 +365,17 @@ def revolver():
 
 
 @prop
-def magnet_on_wire():
-    """The magnet tied to the copper wire: it hangs, poles down, from the hank above it."""
+def magnet_on_wire(hand=None):
+    """The magnet tied to the copper wire: it hangs, poles down, from the hank above it, or, held,
+    from a line that runs up and away to `hand`, a point in the magnet's own frame."""
     magnet()
     copper = metal("#e8874a", 0.35)
     ring(0.014, 0.003, copper, at=(0, 0, 0.1), rot=SIDEWAYS)
+    if hand:
+        x, y, z = hand
+        line = [(0, 0, 0.11), (0.004, 0, 0.2), (x * 0.3, y * 0.3, z * 0.9), (x, y, z)]
+        tube(smooth(line, 8), 0.0025, copper)
+        return
     tube(
         smooth([(0, 0, 0.11), (0.006, 0.0, 0.17), (-0.008, 0, 0.24), (0.0, 0, 0.3)], 6),
         0.0025,
