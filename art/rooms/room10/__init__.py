@@ -5,7 +5,7 @@ the window, beyond which the door's key has fallen."""
 from kit import *
 from props.decor import book_row, book_stack, painting, picture, teacup
 from props.decor import house_plant
-from props.devices import desk_lamp, table_lamp, telephone
+from props.devices import desk_lamp, telephone
 from props.furniture import armchair, chest_of_drawers, desk, sofa
 from props.furniture import bookcase
 from props.interior import curtains, door, opened, pendant, shell, wallpaper, window
@@ -257,7 +257,7 @@ trap = things.hatch(prints.dial_card(STOPS), at=(1.75, -2.55, 0))
 with trap.socket:
     fitted = things.t_handle(at=(0, 0, 0.006), hidden=True)
 
-# Clutter: a lamp and a decanter on the bookcase, a plant, books.
+# Clutter: a decanter, a plant, books.
 house_plant("palm", 1.2, "#3a2a20", at=(-3.1, -2.5, 0))
 things.umbrella_stand(at=(3.2, -2.25, 0))
 shelf = bookcase((0.95, 0.32, 0.92), 2, WALNUT, at=(-1.1, -0.17, 0))
@@ -265,9 +265,8 @@ for number, seed in (1, 4), (2, 7):
     with shelf.all(f"shelf{number}")[0]:
         book_row(0.86, 0.3, [OXBLOOD, NAVY, "#3d5a2a", TOBACCO, "#5a2a4a", "#2a3a5a"], seed)
 with shelf.top:
-    table_lamp("#2d4a3c", LAMPLIGHT, watts=18, at=(-0.3, 0.02, 0), scale=0.8)
-    things.decanter(at=(-0.08, -0.02, 0))
-    for x in 0.06, 0.16:
+    things.decanter(at=(-0.22, -0.02, 0))
+    for x in 0.0, 0.12:
         things.tumbler(at=(x, -0.05, 0))
     book_stack(3, [OXBLOOD, NAVY, TOBACCO], 6, at=(0.3, 0, 0), scale=1.1)
 for x in 0.45, 2.3:
