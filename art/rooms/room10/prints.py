@@ -97,26 +97,21 @@ def seal_back():
 
 
 def _glue_crust(canvas, x, y, r):
-    """Dried beads of glue squeezed in a wavy loop, the same on the mirror's back and where it sat.
+    """Dried lumps of glue squeezed in a wavy loop, the same on the mirror's back and where it sat.
 
-    Glossy, broken and uneven, so that they read as old glue and not as marks to be counted."""
+    Many lumps of every size, run together in places and broken in others, dull amber with a
+    little gloss: old glue, with no strokes or ends to be counted as marks."""
     dice = Random(8)
-    loop = []
-    for step in range(0, 361, 12):
-        reach = r * (0.6 + 0.06 * math.sin(math.radians(step * 3)) + dice.uniform(-0.02, 0.02))
-        loop.append(polar(reach, step + 15))
-    beads = [loop[0:9], loop[10:21], loop[22:31]]
-    for layer, colour, width, lift in (
-        (0, "#6e5c34", 0.22, 0.0),
-        (1, "#d9c283", 0.17, 0.0),
-        (2, "#fbf1cf", 0.05, -0.035),
-    ):
-        for bead in beads:
-            points = [(x + dx + lift * r, y + dy + lift * r) for dx, dy in bead]
-            canvas.line(points, colour, r * width)
-            if layer < 2:
-                for end in points[0], points[-1]:
-                    canvas.circle(*end, r * width * 0.6, colour)
+    for step in range(0, 360, 5):
+        if dice.random() < 0.12:
+            continue
+        reach = r * (0.6 + 0.06 * math.sin(math.radians(step * 3)) + dice.uniform(-0.04, 0.04))
+        dx, dy = polar(reach, step + 15)
+        size = r * dice.uniform(0.05, 0.11)
+        canvas.ellipse(x + dx, y + dy, size * 1.3, size, "#a88a48")
+        canvas.circle(x + dx - size * 0.3, y + dy - size * 0.3, size * 0.45, "#dcc58a")
+        if dice.random() < 0.15:
+            canvas.circle(x + dx * 1.12, y + dy * 1.12, size * 0.5, "#a88a48")
 
 
 def glint():
