@@ -300,8 +300,8 @@ at_books = viewpoint((-2.25, -1.25, 1.35), (-2.3, -0.35, 0.72), lens=40)
 at_casebook = viewpoint((-2.26, -1.2, 1.42), (-2.26, -0.6, 0.78), lens=40)
 at_paper = viewpoint((-2.62, -1.35, 1.55), (-2.65, -0.6, 0.76), lens=40)
 at_window = viewpoint((-2.4, -1.45, 1.75), (-2.4, 0, 1.6), lens=34)
-# From above the cabinet's top, so that an open drawer shows its inside.
-at_cabinet = viewpoint((-0.05, -2.7, 1.55), (-0.05, 0, 0.6), lens=28)
+# From a little above the cabinet's top, so that an open drawer shows its inside.
+at_cabinet = viewpoint((-0.05, -2.7, 1.45), (-0.05, 0, 0.52), lens=25)
 at_globe = viewpoint((-0.3, -1.3, 1.9), (-0.35, -0.24, 1.38), lens=40)
 at_radio = viewpoint((0.2, -1.15, 1.3), (0.2, -0.25, 1.24), lens=40)
 at_stand = viewpoint((-1.75, -3.6, 1.45), (-3.22, -1.2, 1.0), lens=28)
@@ -418,7 +418,7 @@ for shown in range(1, 6):
     room.view(
         346 + shown,
         at_cabinet,
-        drawers[shown - 1].open,
+        drawers[shown - 1].moved(y=-0.24),  # pulled half out, clear of the drawers below
         **on_top,
         **others,
         closedrwr=drawers[shown - 1],
