@@ -96,6 +96,7 @@ def globe():
             slab(circle(r - 0.004), 0.008, matte("#3a2414"), at=(0, 0, 0), rot=FLAT)
             with part("inside", at=(0, 0, 0.004)):
                 pass
+            cyl(0.005, 0.05, BRASS, at=(0, r, 0), rot=SIDEWAYS)  # the cap's hinge
             with part("cap", at=(0, r, 0), opens=swing(x=-95)):
 
                 def upper(u, v):
