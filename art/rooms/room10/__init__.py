@@ -418,7 +418,7 @@ for shown in range(1, 6):
     room.view(
         346 + shown,
         at_cabinet,
-        drawers[shown - 1].moved(y=-0.24),  # pulled half out, clear of the drawers below
+        drawers[shown - 1].moved(y=-0.2),  # pulled half out, clear of the drawers below
         **on_top,
         **others,
         closedrwr=drawers[shown - 1],
