@@ -20,6 +20,9 @@ WALL_Y, DOOR_X = 4, -0.75
 # The table stands between the loungers' feet, where the first screen sees it.
 TABLE_Y = -0.45
 POOL_AT, POOL_SIZE = (2, -1, 0), (5, 3)
+# The float lies out of reach until the cane pulls it to the near edge. Once the glasses are taken
+# from it, float and cane stay there.
+NEAR_EDGE = (1.9, -1.85, WATER_LEVEL)
 
 
 # The set
@@ -73,16 +76,14 @@ with part("chairs", at=(3.1, 2.25, 0), rot=-68) as chairs:
     towels(("#ffc928", "#ff8f78"), at=(-0.8, -0.6, 0.385), rot=10)
 parasol(at=chairs.point(-0.62, 1.4))
 
-# Marigolds and a lounger keep their finds out of the first screen; the glasses lie on the float.
+# The marigolds keep the cane out of the first screen. The glasses, on the float, are shown view by
+# view, as the float's memory below takes them along.
 with flowers:
     stick = hooked_stick(at=(-0.76, 0.03, 0.52), rot=(-90, 0, -92), hidden=True)
 with bird.seat:
     glasses = sunglasses(
         KNOBS, KNOB_COLOURS, at=(0.1, 0.14, 0.08), rot=(-8, 0, -BIRD_TURN), scale=1.6, hidden=True
     )
-# The float lies out of reach until the cane pulls it to the near edge. Once the glasses are taken
-# from it, float and cane stay there.
-NEAR_EDGE = (1.9, -1.85, WATER_LEVEL)
 with mower.chest.inside:
     opener = bottle_opener(at=(-0.19, -0.03, 0.128), rot=(-90, 0, -76), scale=1.9, hidden=True)
 with table.top:
