@@ -57,7 +57,6 @@ GARDEN = [
     Step("bt1_btn17", 544, "endlevel", "Step through, and you are out!"),
 ]
 
-AFTER_THE_BOTTLE = "boxmask openmask spillmask keymask"
 POOLSIDE = [
     Step("t1_btn1", 545, "flowers", "Search the flowers."),
     Step("t1_btn2", 546, "getstick", "Take the cane."),
@@ -67,20 +66,20 @@ POOLSIDE = [
     Step("t1_btn6", 548, "usestick", "Pull the float closer.", "stick*"),
     Step("t1_btn7", 549, "getglasses", "Take the glasses."),
     Step("t1_btn8", 550, "back", "Go back.", "glasses"),
-    Step("t1_btn9", 545, "mower", "Look at the mower.", "glasses"),
+    Step("t1_btn9", 545, "mower", "Look at the mower.", "glasses", done="float_state1"),
     Step("t1_btn10", 551, "openbox", "Try the box.", "glasses"),
     Step("t1_btn11", 554, "glasses", "Examine the glasses for a clue.", "glasses"),
     Step("t1_btn11b", "c76", "close", "Note where each arrow points.", "glasses*"),
     Step("t1_btn12", 554, "glasses", "Turn the knobs to match the glasses.", "glasses", "boxbtn1 boxbtn4"),
     Step("t1_btn13", 552, "getopener", "Take the bottle opener."),
     Step("t1_btn14", 553, "back", "Go back.", "opener"),
-    Step("t1_btn15", 545, "chairs", "Go to the loungers.", "opener", done="boxmask"),
+    Step("t1_btn15", 545, "chairs", "Go to the loungers.", "opener", done="float_state1 knobs_state1"),
     Step("t1_btn17", 555, "opener", "Select the opener.", "opener"),
     Step("t1_btn18", 555, "useopener", "Open the bottle.", "opener*"),
     Step("t1_btn19", 556, "bottle1", "Tip the bottle over."),
     Step("t1_btn20", 557, "bottle2", "Take the key."),
     Step("t1_btn21", 561, "back", "Go back.", "key"),
-    Step("t1_btn22", 545, "door", "Go to the door.", "key", done=AFTER_THE_BOTTLE),
+    Step("t1_btn22", 545, "door", "Go to the door.", "key", done="float_state1 knobs_state1 bottle_state3"),
     Step("t1_btn23", 559, "key", "Select the key.", "key"),
     Step("t1_btn24", 559, "opendoor", "Unlock the door.", "key*"),
     Step("t1_btn25", 560, "endlevel", "From here on you are on your own!"),

@@ -20,6 +20,9 @@ WALL_Y, DOOR_X = 4, -0.75
 # The table stands between the loungers' feet, where the first screen sees it.
 TABLE_Y = -0.45
 POOL_AT, POOL_SIZE = (2, -1, 0), (5, 3)
+# The float lies out of reach until the cane pulls it to the near edge. Once the glasses are taken
+# from it, float and cane stay there.
+NEAR_EDGE = (1.9, -1.85, WATER_LEVEL)
 
 
 # The set
@@ -55,7 +58,9 @@ flowers = planter(at=(-3.75, 2.85, 0))
 pool = swimming_pool(*POOL_SIZE, at=POOL_AT)
 with pool:
     ladder(at=(-1.7, 1.5, 0))
-bird = flamingo(at=(1.85, -0.62, WATER_LEVEL), rot=164)
+# Head towards the viewer, so that the glasses on its seat show between the wings.
+BIRD_TURN = 110
+bird = flamingo(at=(2.25, -0.5, WATER_LEVEL), rot=BIRD_TURN)
 flip_flops(at=(-0.45, 1.2, 0), rot=-30)
 
 lawn(3.6, 3.6, at=(-2.85, -1.0, 0))
@@ -71,12 +76,13 @@ with part("chairs", at=(3.1, 2.25, 0), rot=-68) as chairs:
     towels(("#ffc928", "#ff8f78"), at=(-0.8, -0.6, 0.385), rot=10)
 parasol(at=chairs.point(-0.62, 1.4))
 
-# Marigolds, the flamingo's wing and a lounger keep each find out of the first screen.
+# The marigolds keep the cane out of the first screen. The glasses, on the float, are shown view by
+# view, as the float's memory below takes them along.
 with flowers:
     stick = hooked_stick(at=(-0.76, 0.03, 0.52), rot=(-90, 0, -92), hidden=True)
 with bird.seat:
     glasses = sunglasses(
-        KNOBS, KNOB_COLOURS, at=(0.1, 0.03, 0.08), rot=(-8, 0, 100), scale=1.6, hidden=True
+        KNOBS, KNOB_COLOURS, at=(0.1, 0.14, 0.08), rot=(-8, 0, -BIRD_TURN), scale=1.6, hidden=True
     )
 with mower.chest.inside:
     opener = bottle_opener(at=(-0.19, -0.03, 0.128), rot=(-90, 0, -76), scale=1.9, hidden=True)
@@ -102,19 +108,18 @@ with chairs, part("spill", at=(0, TABLE_Y - 0.7, 0), hidden=True) as spill:
 room = Room(16, level=2, backdrop="#2a9db0")
 room.answer("knobs", KNOBS)
 
-poolside = viewpoint((0, -6.2, 2.7), (0, 3, 0.94), lens=29)
+poolside = viewpoint((0, -6.2, 2.7), (0, 3, 0.8), lens=29)
 at_flowers = camera(flowers.point(0, -0.1, 0.66), 2.55, turn=4, tilt=44)
-at_pool = camera((0.85, -0.7, 0.16), 3.7, turn=-95, tilt=28, lens=36)
-at_edge = camera((0.15, -0.8, 0.26), 2.6, turn=-96, tilt=33)
+# The pool is seen from the side that the first screen sees it from.
+at_pool = camera((1.9, -1.3, 0.16), 3.9, turn=0, tilt=34, lens=36)
 at_mower = camera(mower.point(-0.15, 0, 0.44), 2.5, turn=20, tilt=20)
 in_box = camera(mower.chest.point(0, 0, 0.25), 1.2, turn=10, tilt=46)
-at_table = camera(table.top.point(0, -0.05, 0.17), 1.4, turn=-70, tilt=18, lens=42)
-at_spill = camera(chairs.point(0, TABLE_Y - 0.45, 0.25), 1.7, turn=-72, tilt=30)
-after_spill = camera(chairs.point(0, TABLE_Y - 0.45, 0.33), 2.05, turn=-72, tilt=26)
+at_table = camera(chairs.point(0, TABLE_Y - 0.45, 0.33), 2.05, turn=-72, tilt=26)
 at_door = camera(door.point(z=1.42), 5.2, turn=4, tilt=2)
 
-hooked = bird.put((0.3, -0.7, WATER_LEVEL), 165), stick.shown
-hooked += (stick.put((-1.06, -1.78, 0.08), (0, 87, 45)),)
+pulled = (bird.put(NEAR_EDGE, BIRD_TURN),)
+hooked = pulled, glasses.shown, stick.shown, stick.put((3.1, -3.0, 0.1), (0, 87, 136))
+fished = hooked, glasses.gone
 solved = [
     knob.stand_in.turned(y=angle - knob.angle) for knob, angle in zip(lock.objects.values(), KNOBS)
 ]
@@ -128,33 +133,30 @@ emptied = spilled, key.gone
 room.view(
     545,
     poolside,
-    pool=(pool, bird),
+    glasses.shown,
+    # The pool's far water, clear of the banner, and the float.
+    pool=(zone((POOL_SIZE[0], 1, 0.02), at=(POOL_AT[0], 0, WATER_LEVEL)), bird),
     flowers=flowers,
     chairs=chairs,
     door=door.leaf,
     mower=mower,
-    boxmask=overlay(*solved, alpha=0),
-    openmask=overlay(*uncapped, alpha=0),
-    spillmask=overlay(*spilled, alpha=0),
-    keymask=overlay(*emptied, alpha=0),
 )
 room.view(546, at_flowers, stick.shown, getstick=stick)
 room.view(547, at_flowers)
 room.view(548, at_pool, glasses.shown, usestick=bird)
-room.view(549, at_edge, hooked, glasses.shown, back="back3", getglasses=glasses)
-room.view(550, at_pool)
-room.view(551, at_mower, openbox=mower.chest, boxmask=overlay(*solved, alpha=0))
+room.view(549, at_pool, hooked, back="back3", getglasses=glasses)
+room.view(550, at_pool, fished)
+room.view(551, at_mower, openbox=mower.chest)
 room.view(552, in_box, unlocked, opener.shown, closebox=mower.chest.lid, getopener=opener)
 room.view(553, in_box, unlocked, closebox=mower.chest.lid)
 room.view(554, facing(lock, 0.92), back="back2", **lock.objects)
 room.view(555, at_table, useopener=(bottle, cap))
-# Also shown once the key is taken, when it shows the bottle as it fell.
-room.view(556, at_table, uncapped, bottle1=bottle, spillmask=overlay(*emptied, alpha=0))
-room.view(557, at_spill, tipped, bottle2=aimed((bottle, key), key))
-room.view(558, at_spill, tipped, trickle.gone, getkey=key)
+room.view(556, at_table, uncapped, bottle1=bottle)
+room.view(557, at_table, tipped, bottle2=aimed((bottle, key), key))
+room.view(558, at_table, spilled, getkey=key)
 room.view(559, at_door, opendoor=aimed(door.leaf, door.leaf.lock))
 room.view(560, at_door, door.leaf.open, endlevel=zone((DOOR_WIDTH, 0.1, 2), door.point(z=0.2)))
-room.view(561, after_spill, emptied)
+room.view(561, at_table, emptied)
 
 # The dials show only in the hand, or they could be read across the pool.
 room.closeup(76, studio(glasses, turn=0, tilt=10, zoom=1.12), glasses.dials.shown)
@@ -163,3 +165,14 @@ room.item("stick", 1, studio(stick, roll=40))
 room.item("glasses", 2, studio(glasses, turn=18, tilt=18, roll=-18), glasses.dials.shown)
 room.item("opener", 3, studio(opener, roll=40))
 room.item("key", 4, studio(key, roll=-45))
+
+# What the game remembers besides the items taken from where they lie. The box on the mower is not
+# among them: it shuts again whenever the player leaves it.
+room.remember("float", when("glasses_pos_", fished))
+room.remember("knobs", when("ibox_", solved))
+room.remember(
+    "bottle",
+    when("opener_test_", uncapped),
+    when("ibottle_", spilled),
+    when("key_pos_", emptied),
+)

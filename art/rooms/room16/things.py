@@ -85,11 +85,12 @@ def stone_bottle():
     shoulder = [(0.062, 0.185), (0.066, 0.19), (0.066, 0.235), (0.037, 0.285), (0.035, 0.36)]
     lathe(rounded(shoulder, 0.025, closed=False), glaze, 40)
     ring(0.035, 0.006, glaze, at=(0, 0, 0.364))
-    cyl(0.0375, 0.014, paint("#1f6fc4"), at=(0, 0, 0.315))
-    cyl(0.033, 0.002, matte("#1c0e06"), at=(0, 0, 0.361))
+    cyl(0.0375, 0.014, paint("#ff9a1a"), at=(0, 0, 0.315))
+    cyl(0.033, 0.002, SODA, at=(0, 0, 0.357))
     paper = Canvas(200, 130, "#fffaf0")
-    for y in 0, 120:
-        paper.rect(0, y, 200, 10, "#1f6fc4")
+    # Orange bands, for the orange soda that the stoneware hides.
+    for y, height in (0, 18), (114, 16):
+        paper.rect(0, y, 200, height, "#ff9a1a")
     paper.circle(100, 38, 15, outline="#16396b", width=9)
     paper.line([(100, 54), (100, 108)], "#16396b", 9)
     for y in 90, 105:
