@@ -13,9 +13,10 @@ from . import hall, prints, things
 from .palette import *
 
 WORD = "CHEF"
-# The angles of the hour hand and the minute hand. None points below the dial's middle, so the view
-# up the ladder, which shows only the lower half, is true throughout.
-TIME, START = (60, 270), (300, 30)
+# The angles of the hour hand and the minute hand: two o'clock, since the hands turn an hour at a
+# time and no other time has the hour hand on its mark. None points below the dial's middle, so the
+# view up the ladder, which shows only the lower half, is true throughout.
+TIME, START = (60, 0), (300, 30)
 SIZE = 8.6, 8.25, 5.6
 DEPTH, HEIGHT = hall.STACK[1:]
 
@@ -92,9 +93,10 @@ with rack3.top:
     storybook = things.storybook(at=(-0.52, -0.16, 0), scale=1.12)
     banner = things.banner(TIME, at=(-0.3, 0.27, 0))
     news = things.newspaper(WORD, at=(0.42, -0.16, 0), rot=-3)
-    cards = things.postcards(at=(0.86, -0.24, 0), opens=slide(-0.06, 0.26))
+    # The heap rests on a thin key, whose bow peeps out from under it.
+    cards = things.postcards(at=(0.86, -0.24, 0.01), opens=slide(-0.06, 0.26))
     key1 = old_key(
-        GILT, "diamond", RUBY, at=(0.8, -0.2, 0.014), rot=(-90, 0, -128), scale=1.9, hidden=True
+        GILT, "diamond", RUBY, at=(0.86, -0.25, 0.006), rot=(-90, 0, -128), scale=(1.9, 0.6, 1.9)
     )
     book_stack(4, JEWELS, 5, at=(0.1, 0.32, 0), rot=-8)
     things.reading_lamp(9, at=(-0.82, 0.27, 0))
@@ -127,7 +129,7 @@ at_cards = camera(cards.point(0.08, 0.1, 0.2), 1.25, turn=-48, tilt=19, lens=26)
 at_news = camera(news.point(-0.16, -0.01, 0), 1.0, tilt=55)
 at_square = head_on(news.square, 0.54, offset=(0, 0.008, 0))
 at_rack4 = camera((-1.7, -0.4, 2.75), 5.4, turn=14, tilt=-8, lens=36, clear=2)
-up_ladder = camera((-1.7, -0.6, 2.2), 3.7, turn=14, tilt=-10, lens=36, clear=2)
+up_ladder = camera((-1.7, -0.6, 2.2), 3.7, turn=14, tilt=-5, lens=36, clear=2)
 at_clock = camera(clock.face.point(), 2.1, turn=12, tilt=0, lens=45, offset=(-0.1, 0, 0))
 at_door = camera(way_out.point(-0.1, 0, 1.3), 4.5, turn=-14, tilt=4, lens=42, clear=1.6)
 
@@ -178,8 +180,8 @@ room.view(515, at_table, story_open, **on_table, bookb2=storybook)
 room.view(516, at_banner, back="back4", usemag=banner.cloth)
 room.view(517, at_lens, banner.magnified.shown, back="back4b", usemag2=banner.magnified)
 room.view(518, at_cards, **beyond_cards, movecard=cards)
-room.view(519, at_cards, cards.open, key1.shown, **beyond_cards, movecard2=cards, getkey1=key1)
-room.view(520, at_cards, cards.open, **beyond_cards, movecard2=cards)
+room.view(519, at_cards, cards.open, **beyond_cards, movecard2=cards, getkey1=key1)
+room.view(520, at_cards, cards.open, key1.gone, **beyond_cards, movecard2=cards)
 room.view(
     521, facing(finder.screen, 1.1), back="back4c", findermc=things.screen_clip(finder.screen)
 )
@@ -203,6 +205,11 @@ room.item("paper", 3, studio(news.paper, roll=-8))
 room.item("ladder", 4, studio(ladder, roll=38))
 room.item("po", 5, studio(hands))
 room.item("key2", 6, studio(key2, roll=-45))
+
+# What the game remembers besides the items taken from where they lie: the curtain stays drawn back
+# from the emptied nook, and the solved clock keeps its hands at the time.
+room.remember("curtain", when("ladder_pos_", drawn_back))
+room.remember("clock", when("iclock_", face.hands.shown, turns))
 
 room.answer("word", WORD)
 room.answer("time", map(signed, TIME))

@@ -121,8 +121,9 @@ def _draw_volumes(screen, x, y, w):
 
 def start_screen():
     screen = _screen("Library Catalogue")
-    _draw_volumes(screen, 42, 32, 46)
-    _draw_padlock(screen, 107, 52, 27, GOLD)
+    # Above the row where the password's letters come, or they would show through them.
+    _draw_volumes(screen, 52, 28, 29)
+    _draw_padlock(screen, 100, 40, 22, GOLD)
     _draw_key(screen, START, EMERALD)
     screen.text("Unlock", *START[:2], 11, "#ffffff")
     return screen
@@ -132,7 +133,6 @@ def password_screen():
     screen = _screen("Password")
     for wheel in WHEELS:
         _draw_key(screen, wheel, CREAM)
-        screen.polygon([(wheel[0] - 5, 50), (wheel[0] + 5, 50), (wheel[0], 44)], GOLD)
     _draw_key(screen, ENTER, EMERALD)
     with screen.at(*ENTER[:2]):
         screen.line([(-7, 0), (-2, 6), (7, -7)], "#ffffff", 3)
