@@ -327,8 +327,10 @@ def door(
     lock=True,
     hinged="left",
     beyond=None,
+    frost=None,
 ):
-    """`style` is "panelled", "plank", "glazed" or "steel"; `beyond` is a Canvas. Parts `leaf`, on
+    """`style` is "panelled", "plank", "glazed" or "steel"; `beyond` is a Canvas, and `frost` the
+    top and bottom colours of a glazed door's lights, to match it (daylight by default). Parts `leaf`, on
     it `face` (the middle of its front), `handle` and `keyhole` (if `lock`), and the zone `doorway`.
     Open it with `opened`: it swings into the room and shows `outer_face`, which matches `face`."""
     w, h = size
@@ -337,7 +339,8 @@ def door(
     side = -1 if hinged == "left" else 1
 
     def dress(hinge_side):
-        _LEAVES[style](w - 0.008, h - 0.02, material, fittings)
+        glass = {"frost": frost} if frost else {}
+        _LEAVES[style](w - 0.008, h - 0.02, material, fittings, **glass)
         _door_furniture(-hinge_side * (w / 2 - 0.085), hinge_side, fittings, lock)
 
     zone((w + 0.02, 0.01, h + 0.01), name="opening")
@@ -389,11 +392,11 @@ def _panelled_leaf(w, h, material, _):
         panel(wide - 0.012, tall - 0.012, material, at=(x, 0.01, z))
 
 
-def _glazed_leaf(w, h, material, fittings):
+def _glazed_leaf(w, h, material, fittings, frost=("#bfe0ee", "#fbf3d5")):
     wide, tall = w / 2 - 0.17, h * 0.135
     centres = [(s * (wide / 2 + 0.015), h * (0.07 + i * 0.15)) for s in (-1, 1) for i in range(3)]
     _framed_leaf(w, h, material, [(wide, tall, centre) for centre in centres])
-    frosted = Canvas(w - 0.2, h * 0.48, gradient((0, 0), (0, h / 2), "#bfe0ee", "#fbf3d5"), 100)
+    frosted = Canvas(w - 0.2, h * 0.48, gradient((0, 0), (0, h / 2), *frost), 100)
     decal(w - 0.2, frosted, glow=0.9, at=(0, 0.009, h * 0.22))
     panel(w - 0.31, h * 0.24, material, at=(0, 0, -h * 0.24))
     box((w - 0.08, 0.006, 0.15), fittings, at=(0, 0, 0.03 - h / 2))

@@ -20,7 +20,13 @@ LEFT, RIGHT = -SIZE[0] / 2, SIZE[0] / 2
 # The set
 
 way_out = door(
-    "glazed", paint(SEA, 0.4), CHROME, hinged="left", beyond=prints.outside(), at=(-0.45, 0, 0)
+    "glazed",
+    paint(SEA, 0.4),
+    CHROME,
+    hinged="left",
+    beyond=prints.outside(),
+    frost=DUSK,
+    at=(-0.45, 0, 0),
 )
 view_out = window(prints.outside(), (1.5, 1.2), (3, 2), trim=paint(WHITE), at=(-1.95, 0, 1.12))
 shell(
@@ -59,8 +65,9 @@ with chest.inside:
     key1 = flat_key(cap=TANGERINE, at=(0, 0, 0.006), rot=(0, 90, 30), scale=1.9)
 with table.top:
     bottle = things.soda_bottle(at=(0.15, 0.05, 0), rot=200)
-    fixtures.napkins(at=(-0.3, 0.0, 0), rot=90)
-    fixtures.shakers(at=(-0.28, 0.28, 0), rot=90)
+    # At the far end, clear of the edge that the first booth's view looks over.
+    fixtures.napkins(at=(-0.1, 0.42, 0))
+    fixtures.shakers(at=(0.14, 0.42, 0))
 with table:
     # On the column's foot, far enough back to show above the banner from the booth.
     sd2 = screwdriver_blade(at=(0.1, 0.17, 0.045), rot=(0, -90, 20), scale=1.7)
@@ -107,7 +114,10 @@ with micro.inside:
     melting = things.cheese(at=(0, 0, 0.014), rot=20, hidden=True)
     with part("melted", hidden=True) as melted:
         lump((0.13, 0.1, 0.006), gloss("#ffc62e"), 0.2, 2, at=(0, 0, 0.014))
-        key2 = old_key(brass(), "trefoil", CHERRY, at=(0, 0.02, 0.03), rot=(-62, 0, 24), scale=1.8)
+        # Lying flat in the cheese, across the plate so that its whole length shows.
+        key2 = old_key(
+            brass(), "trefoil", CHERRY, at=(0.1, -0.05, 0.027), rot=(-90, 0, 75), scale=1.8
+        )
 with freezer.shelf:
     sd1 = screwdriver_handle(CHERRY, at=(-0.12, 0.0, 0.029), rot=(0, 90, 10), scale=1.35)
 
@@ -127,10 +137,11 @@ at_table = camera(table.top.point(-0.08, -0.05, -0.13), 1.58, turn=90, tilt=22, 
 under_table = camera(table.point(0.12, 0.02, 0.1), 0.6, turn=90, tilt=32, clear=0.5)
 # Wide enough for the pie on the cash desk, which the dining room shows too.
 kitchen = viewpoint((1.4, -3.8, 2.05), (1.4, 0, 1.05), lens=26)
-at_freezer = camera(freezer.point(-0.3, -0.3, 0.98), 2.15, tilt=8, clear=1.5)
+# Far enough back for the lower shelf's tubs to stand clear of the banner.
+at_freezer = camera(freezer.point(-0.3, -0.3, 0.9), 2.45, tilt=8, clear=1.5)
 at_sign = camera(sign.point(0.15, 0, -0.08), 0.95, tilt=6, clear=1.0)
 at_desk = camera(desk.menu.point(-0.12, 0, 0.24), 1.0, tilt=10, clear=1.0)
-at_coffee = camera(coffee.point(0, 0, 0.22), 0.9, tilt=14, clear=1.0)
+at_coffee = camera(coffee.point(0, 0, 0.15), 1.05, tilt=14, clear=1.0)
 at_basin = camera(counter.basin, 0.8, tilt=50, clear=1.0)
 at_micro = camera(micro, 0.9, tilt=12, clear=1.0)
 at_closets = camera(closets.point(0, -0.2, 0.28), 1.55, tilt=4, clear=1.6)
@@ -163,8 +174,9 @@ room.view(248, at_box, loose, chest.lid.open, key1.gone, back="back3", closebox2
 
 with table:
     under = zone((0.5, 0.5, 0.42), at=(0, 0, 0.22))
-room.view(249, at_table, getbottle=bottle, undertable=under)
-room.view(250, at_table, bottle.gone, undertable=under)
+seats = {"sofa1": booth1.seat, "sofa2": booth2.seat}
+room.view(249, at_table, getbottle=bottle, undertable=under, **seats)
+room.view(250, at_table, bottle.gone, undertable=under, **seats)
 room.view(251, under_table, bottle.gone, back="back4", getsd2=sd2)
 room.view(252, under_table, bottle.gone, sd2.gone, back="back4")
 

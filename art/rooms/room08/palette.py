@@ -8,6 +8,8 @@ CREAM, PAPER, WHITE = "#fff4dc", "#fbf4e4", "#f8f8f4"
 MUSTARD, TANGERINE = "#f5b928", "#f0782a"
 INK, NIGHT = "#1d2330", "#26305a"
 BUN, PATTY, SAUCE, CHEESE = "#d9913e", "#6b3a1f", "#c81e1e", "#ffc62e"
+# The sunset outside, as the door's frosted glass lets it through, top to bottom.
+DUSK = "#d9a6cf", "#ffd3ac"
 
 VINYL = gloss(CHERRY)
 CHROME = chrome()

@@ -120,13 +120,22 @@ def switch_row(canvas, positions, x, y, size):
 
 
 def hot_mark():
-    """What the heat brings out on the mug's side: the two dials that the bottle leaves open, and
-    an arrow down to the floor that shows them."""
-    mark = Canvas(100, 64, scale=8)
-    for x in 34, 66:
-        mark.circle(x, 18, 14, "#ffffff", INK, 2)
-        mark.text("?", x, 18, 16, "#6f6a60", "block")
-    mark.arrow(50, 47, 30, CHERRY, turn=180)
+    """What the heat brings out on the mug's side: the mug itself turned over and emptied, and
+    above its upturned floor the two dials that the bottle leaves open."""
+    mark = Canvas(100, 76, scale=8)
+    for x in 37, 63:
+        mark.circle(x, 13, 12, "#ffffff", INK, 2)
+        mark.text("?", x, 13, 15, "#6f6a60", "block")
+    # Floor up and mouth down, with its handle and its two red bands by the rim.
+    handle = "M 62 34 C 90 32 90 60 66 58"
+    mark.path(handle, None, INK, 9)
+    mark.path(handle, None, "#ffffff", 4.5)
+    mark.polygon([(34, 28), (66, 28), (70, 62), (30, 62)], "#ffffff", INK, 3)
+    for y in 51, 56:
+        mark.line([(31.5, y), (68.5, y)], CHERRY, 2.5)
+    for x, y in (41, 68), (50, 72), (59, 68):
+        mark.polygon([(x - 3, y - 1), (x, y - 6), (x + 3, y - 1)], "#3a1d0c")
+        mark.circle(x, y, 3.1, "#3a1d0c")
     return mark
 
 
@@ -139,11 +148,11 @@ def scratch_clue(switches):
 
 
 def silver():
+    """Plain scratch-off foil: slanting glints, nothing like the menu's brands."""
     card = Canvas(100, 70, gradient((0, 0), (100, 70), "#c5ccd3", "#eef1f4", "#aeb7c0"), scale=12)
+    for x in range(-30, 110, 22):
+        card.polygon([(x, 70), (x + 8, 70), (x + 38, 0), (x + 30, 0)], "#e4e8ec")
     card.rect(1, 1, 98, 68, None, "#8d969f", 1, 4)
-    for x in range(14, 100, 24):
-        for y in 20, 50:
-            card.star(x + (y - 18) / 2, y, 7, "#dfe4e9", "#8d969f", 0.8)
     return card
 
 
