@@ -1,5 +1,6 @@
 #include "runtime/stage.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace latchkey {
@@ -37,6 +38,29 @@ void collect(const Clip& clip, const Inherited& above, std::vector<Shown>& shown
   }
 }
 
+// What a view shows as it is first entered; a clip within it starts on its first view.
+void add_pictures(const ObjectLayout& clip, int view, std::vector<std::string>& pictures) {
+  for (const ObjectLayout* object : clip.objects_on(view)) {
+    if (!object->visible || object->alpha == 0) continue;
+    if (!object->picture.empty() &&
+        std::ranges::find(pictures, object->picture) == pictures.end()) {
+      pictures.push_back(object->picture);
+    }
+    if (object->kind == Kind::kClip) add_pictures(*object, 1, pictures);
+  }
+}
+
+// At any depth, shown or not.
+const ObjectLayout* clip_named(const Clip& clip, const std::string& name) {
+  for (Object* object : clip.objects()) {
+    const Clip* nested = object->as_clip();
+    if (!nested) continue;
+    if (object->name() == name) return &object->layout();
+    if (const ObjectLayout* found = clip_named(*nested, name)) return found;
+  }
+  return nullptr;
+}
+
 // Runs a copy, because a handler may replace itself.
 void run(const Object::Handler& handler, Object& object) {
   if (const Object::Handler copy = handler) copy(object);
@@ -57,6 +81,20 @@ std::vector<Shown> Stage::shown() const {
 }
 
 Object* Stage::hit_test(Point point) const { return latchkey::hit_test(shown(), point); }
+
+std::vector<std::string> Stage::pictures_in_reach() const {
+  const std::vector<Shown> on_show = shown();
+  std::vector<std::string> pictures;
+  for (auto top = on_show.rbegin(); top != on_show.rend(); ++top) {
+    if (!top->takes_taps) continue;
+    for (const Destination& destination : top->object->reach()) {
+      const ObjectLayout* clip =
+          destination.clip.empty() ? &layout_.root() : clip_named(root_, destination.clip);
+      if (clip) add_pictures(*clip, destination.view, pictures);
+    }
+  }
+  return pictures;
+}
 
 void Stage::press(Point point) {
   retired_.clear();

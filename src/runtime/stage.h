@@ -43,6 +43,10 @@ class Stage {
   [[nodiscard]] std::vector<Shown> shown() const;
   // The topmost object that takes taps at this point, or null.
   [[nodiscard]] Object* hit_test(Point point) const;
+  // The pictures, as the layout names them, of the views that one tap on what is shown may lead
+  // to, each once, the nearest hotspot's first. Pictures that stand hidden as written are left
+  // out; a handler that does not tell its reach adds none.
+  [[nodiscard]] std::vector<std::string> pictures_in_reach() const;
 
   // A click is a press and a release on the same object.
   void press(Point point);

@@ -95,7 +95,8 @@ void Room::on_menu(int screen, const Step& step) {
 void Room::attach_handler(Object& hotspot) {
   const auto handler = handlers_.find(handler_of(hotspot.name()));
   if (handler == handlers_.end()) return;
-  hotspot.on_click([this, step = &handler->second](Object& object) { handle_tap(object, *step); });
+  const Step& step = handler->second;
+  hotspot.on_click([this, &step](Object& object) { handle_tap(object, step); }, step.reach());
 }
 
 void Room::run_for_shown_screen(const std::map<int, Step>& steps) {
