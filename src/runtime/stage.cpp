@@ -43,7 +43,7 @@ void add_pictures(const ObjectLayout& clip, int view, std::vector<std::string>& 
   for (const ObjectLayout* object : clip.objects_on(view)) {
     if (!object->visible || object->alpha == 0) continue;
     if (!object->picture.empty() &&
-        std::ranges::find(pictures, object->picture) == pictures.end()) {
+        std::find(pictures.begin(), pictures.end(), object->picture) == pictures.end()) {
       pictures.push_back(object->picture);
     }
     if (object->kind == Kind::kClip) add_pictures(*object, 1, pictures);

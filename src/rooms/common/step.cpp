@@ -40,7 +40,8 @@ Step Step::or_when(Condition condition, Step step) const {
 
 void Step::reach_too(const Reach& more) {
   for (const Destination& destination : more) {
-    if (std::ranges::find(reach_, destination) == reach_.end()) reach_.push_back(destination);
+    if (std::find(reach_.begin(), reach_.end(), destination) == reach_.end())
+      reach_.push_back(destination);
   }
 }
 
