@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -18,11 +19,23 @@ void tell(const char* event) {
   std::fflush(stdout);
 }
 
+// The first frame tells its size, so that the floor's window can match it.
+void tell_frame(SDL_Renderer* renderer) {
+  static bool told = false;
+  int width = 0;
+  int height = 0;
+  if (std::exchange(told, true) || SDL_GetRendererOutputSize(renderer, &width, &height) != 0) {
+    return tell("frame");
+  }
+  std::printf("frame %d %d\n", width, height);
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 void SDL_RenderPresent(SDL_Renderer* renderer) {
   original<decltype(SDL_RenderPresent)>("SDL_RenderPresent")(renderer);
-  tell("frame");
+  tell_frame(renderer);
 }
 
 int Mix_PlayMusic(Mix_Music* music, int loops) {

@@ -45,29 +45,58 @@ def percentile_99(samples):
     return sorted(samples)[math.ceil(len(samples) * 0.99) - 1]
 
 
-def taps_and_memory():
-    run = json.loads(subprocess.check_output([BUILD / "bench-taps", *PLAYTHROUGHS]))
-    frames, floors, rules = run["frames"], run["floors"], run["rules"]
+RENDERERS = {"default": {}, "software": {"SDL_RENDER_DRIVER": "software"}}
+SIZES = [(1620, 810), (1920, 1080), (3840, 2160)]
+# Where memory is held to its target: the renderer and the size that most players get.
+MEMORY_RUN = ("default", (1920, 1080))
+
+
+def taps(renderer, size):
+    """Plays every playthrough twice in a window of that size, through the stage."""
+    environment = os.environ | RENDERERS[renderer]
+    command = [BUILD / "bench-taps", *map(str, size), *PLAYTHROUGHS]
+    return json.loads(subprocess.check_output(command, env=environment))
+
+
+def tap_rows(run, size):
+    frames, floors = run["frames"], run["floors"]
+    where = f"on {run['renderer']} at {size[0]} x {size[1]}"
     yield time_row(
-        f"Tap to a new view, median of {len(frames)}", median(frames), median(floors), 1.25
+        f"Tap to a new view {where}, median of {len(frames)}",
+        median(frames),
+        median(floors),
+        0.5,
     )
-    yield time_row("The same, 99th percentile", percentile_99(frames), percentile_99(floors), 2)
+    yield time_row("The same, 99th percentile", percentile_99(frames), percentile_99(floors), 1)
+
+
+def memory_rows(run):
+    rules = run["rules"]
     yield limit_row(
         f"The rules' share of a tap, median of {len(rules)}", median(rules) * 1e6, 50, "µs"
     )
+    for name, what in (("peak", "Peak resident memory"), ("held", "Resident memory at the end")):
+        first, second = (size / MEGABYTE for size in run[name])
+        if name == "peak":
+            yield limit_row(f"{what} after all {len(PLAYTHROUGHS)} playthroughs", first, 120, "MB")
+        growth = round(second / first, 2)
+        yield row(
+            f"{what} after a second pass, against the first",
+            f"{second:.1f} MB",
+            "ratio ≤ 1",
+            growth <= 1,
+            f"{first:.1f} MB",
+            f"{growth:.2f}",
+        )
 
-    what = f"Peak resident memory, {len(PLAYTHROUGHS)} playthroughs played twice"
-    yield limit_row(what, run["peak"] / MEGABYTE, 120, "MB")
-    first, second = (size / MEGABYTE for size in run["held"])
-    growth = round(second / first, 2)
-    yield row(
-        "Memory held after the second pass, against the first",
-        f"{second:.1f} MB",
-        "ratio ≤ 1",
-        growth <= 1,
-        f"{first:.1f} MB",
-        f"{growth:.2f}",
-    )
+
+def taps_and_memory():
+    for renderer in RENDERERS:
+        for size in SIZES:
+            run = taps(renderer, size)
+            yield from tap_rows(run, size)
+            if (renderer, size) == MEMORY_RUN:
+                yield from memory_rows(run)
 
 
 @contextmanager
@@ -91,12 +120,14 @@ def events(program, seconds):
         yield event
 
 
-def seconds_to_first_frame(*command):
+def first_frame(*command):
+    """The seconds to the first frame, and its size as the probe tells it: "1620 810"."""
     start = time.perf_counter()
     with probed(*command) as program:
-        if "frame" not in events(program, 10):
-            sys.exit(f"{command[0]} draws nothing")
-        return time.perf_counter() - start
+        for event in events(program, 10):
+            if event.startswith("frame"):
+                return time.perf_counter() - start, event.split()[1:]
+        sys.exit(f"{command[0]} draws nothing")
 
 
 def splash_backdrop():
@@ -109,8 +140,9 @@ def splash_backdrop():
 def launch():
     game, bare = [], []
     for _ in range(LAUNCHES):
-        game.append(seconds_to_first_frame(BUILD / "latchkey"))
-        bare.append(seconds_to_first_frame(BUILD / "bench-bare-window", splash_backdrop()))
+        seconds, size = first_frame(BUILD / "latchkey")
+        game.append(seconds)
+        bare.append(first_frame(BUILD / "bench-bare-window", splash_backdrop(), *size)[0])
     yield time_row(
         f"Launch to the splash frame, median of {LAUNCHES}", median(game), median(bare), 2
     )
@@ -126,7 +158,7 @@ def idle():
         if "music" not in list(events(game, SPLASH_SECONDS + 2)):
             sys.exit("the music has not started")
         before = processor_seconds(game)
-        frames = list(events(game, IDLE_SECONDS)).count("frame")
+        frames = sum(event.startswith("frame") for event in events(game, IDLE_SECONDS))
         share = (processor_seconds(game) - before) / IDLE_SECONDS
     yield zero_row(f"Frames drawn in {IDLE_SECONDS} idle seconds", frames)
     yield limit_row("Share of a core while idle, with music", share * 100, 2, "%")
@@ -157,8 +189,6 @@ def main():
         os.environ.update(
             XDG_DATA_HOME=data_folder,
             SDL_VIDEODRIVER="x11",
-            SDL_RENDER_DRIVER="software",
-            SDL_FRAMEBUFFER_ACCELERATION="0",
             SDL_AUDIODRIVER="dummy",  # it mixes in real time, as for a sound card
         )
         print("| what | measured | floor | ratio | target | met |\n|---|--:|--:|--:|---|---|")
