@@ -10,8 +10,10 @@
 namespace latchkey {
 namespace {
 
-// Room for about seven views and all that stands on them.
-constexpr std::size_t kTextureBudget = std::size_t{32} << 20;
+// A view's picture takes 5.2 MB. Room for the views shown of late, and all that stands on them, and
+// for the views of the few hotspots of a screen.
+constexpr std::size_t kTextureBudget = std::size_t{48} << 20;
+constexpr std::size_t kAheadBudget = std::size_t{24} << 20;
 constexpr const char* kCreative = "shell/banner.webp";
 
 int whole(double value) { return static_cast<int>(std::lround(value)); }
@@ -42,7 +44,10 @@ Painter::Painter(SDL_Renderer& renderer, const Folders& folders)
     : renderer_(renderer),
       assets_(folders.assets),
       fonts_(folders.fonts),
-      textures_(renderer, kTextureBudget) {}
+      textures_(renderer, kTextureBudget),
+      ahead_(
+          [assets = assets_](const std::string& file) { return load_image(assets + "/" + file); },
+          kAheadBudget) {}
 
 PixelSize Painter::screen_size() const {
   PixelSize size;
@@ -60,6 +65,7 @@ void Painter::offer_creative(LocalBanner& banner) {
 }
 
 void Painter::paint(const Stage& stage, const LocalBanner& banner) {
+  keep_decoded_ahead();
   const Viewport viewport(screen_size());
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(&renderer_);
@@ -74,6 +80,21 @@ void Painter::paint(const Stage& stage, const LocalBanner& banner) {
          {whole(place->left), whole(place->top), whole(place->width), whole(place->height)}, {});
   }
   textures_.end_frame();
+
+  std::vector<std::string> wanted = stage.pictures_in_reach();
+  std::erase_if(wanted, [this](const std::string& file) { return textures_.contains(file); });
+  ahead_.want(std::move(wanted));
+}
+
+bool Painter::prepare_ahead() {
+  keep_decoded_ahead();
+  return textures_.upload_ahead() || ahead_.decode_next();
+}
+
+void Painter::keep_decoded_ahead() {
+  for (auto& [file, image] : ahead_.take_all()) {
+    if (!textures_.contains(file)) textures_.offer(file, std::move(image));
+  }
 }
 
 void Painter::paint_object(const Shown& shown, const Viewport& viewport) {
@@ -120,7 +141,10 @@ void Painter::copy(const TextureCache::Entry& image, const SDL_Rect& to, const B
 }
 
 const TextureCache::Entry& Painter::picture(const std::string& file) {
-  return textures_.get(file, [&] { return load_image(assets_ + "/" + file); });
+  return textures_.get(file, [&] {
+    if (Surface ready = ahead_.take(file)) return ready;
+    return load_image(assets_ + "/" + file);
+  });
 }
 
 // A fill is this, stretched and coloured, so that it turns and fades as a picture does.

@@ -9,12 +9,14 @@
 
 namespace latchkey {
 
-// Keeps the textures of the latest frames, so that going back a view decodes nothing.
+// Keeps the textures of the latest frames, so that going back a view decodes nothing, and the
+// pictures decoded ahead of a tap, until its bytes pass a budget.
 class TextureCache {
  public:
   struct Entry {
     std::string key;
     Texture texture;  // null when there is nothing to draw
+    Surface ahead;    // decoded, not yet made a texture
     int width = 0;
     int height = 0;
     bool opaque = false;
@@ -28,11 +30,19 @@ class TextureCache {
 
   // Calls `make` if the key is new. The entry lasts at least until the end of the frame.
   const Entry& get(const std::string& key, const std::function<Surface()>& make);
+  [[nodiscard]] bool contains(const std::string& key) const;
+  // A picture decoded ahead. It counts as the latest, but unlike what a frame draws it may go at
+  // the end of this frame.
+  void offer(std::string key, Surface image);
+  // Makes the texture of one picture decoded ahead; false if there is none.
+  bool upload_ahead();
   // Drops the entries unused for longest until the rest fit the budget, but none of this frame's.
   void end_frame();
   void clear() { entries_.clear(); }
 
  private:
+  void upload(Entry& entry);
+
   SDL_Renderer& renderer_;
   std::size_t budget_;
   unsigned frame_ = 0;

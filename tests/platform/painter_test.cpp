@@ -96,5 +96,34 @@ TEST(TextureCacheTest, TheLongestUnusedGoFirstButNeverThisFrames) {
   EXPECT_EQ(made, "abcbxyz");
 }
 
+TEST(TextureCacheTest, WhatIsDecodedAheadIsDrawnWithoutDecodingButYieldsToThisFrames) {
+  const Surface screen = opaque_surface(1, 1);
+  const Renderer renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  TextureCache cache(*renderer, 100'000);
+  std::string made;
+  const auto draw = [&](const std::string& keys) {
+    for (const char key : keys) {
+      const auto& entry = cache.get({key}, [&] {
+        made += key;
+        return opaque_surface(100, 100);
+      });
+      EXPECT_NE(entry.texture, nullptr);
+    }
+    cache.end_frame();
+  };
+  draw("a");
+  cache.offer("b", opaque_surface(100, 100));
+  EXPECT_TRUE(cache.upload_ahead());
+  EXPECT_FALSE(cache.upload_ahead());
+  cache.offer("c", opaque_surface(100, 100));
+  draw("c");
+  EXPECT_TRUE(cache.contains("b"));
+  EXPECT_FALSE(cache.contains("a"));  // the budget has room for two
+  cache.offer("d", opaque_surface(100, 100));
+  draw("bc");
+  EXPECT_FALSE(cache.contains("d"));
+  EXPECT_EQ(made, "a");
+}
+
 }  // namespace
 }  // namespace latchkey
