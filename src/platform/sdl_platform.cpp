@@ -1,118 +1,100 @@
 #include "platform/sdl_platform.h"
 
 #include <algorithm>
-#include <chrono>
-#include <optional>
 #include <utility>
-
-#include "platform/pointer.h"
 
 namespace latchkey {
 
-// Draws when something has changed, and otherwise sleeps until the next event or tick.
-class SdlPlatform::Loop {
- public:
-  Loop(SdlPlatform& platform, Stage& stage, Timers& timers, const ActivityHandler& on_activity)
-      : platform_(platform),
-        stage_(stage),
-        timers_(timers),
-        on_activity_(on_activity),
-        pointer_(platform.window_, stage) {}
+SdlPlatform::Loop::Loop(SdlPlatform& platform, Stage& stage, Timers& timers,
+                        ActivityHandler on_activity)
+    : platform_(platform),
+      stage_(stage),
+      timers_(timers),
+      on_activity_(std::move(on_activity)),
+      pointer_(platform.window_, stage) {
+  platform_.painter_.offer_creative(platform_.banner_);
+}
 
-  void run() {
-    platform_.painter_.offer_creative(platform_.banner_);
-    while (!quit_) {
-      if (stage_.take_changed() || stale_) draw();
-      pointer_.update_cursor();
+bool SdlPlatform::Loop::step() {
+  for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+  timers_.advance_to(now());
+  if (stage_.take_changed() || stale_) draw();
+  pointer_.update_cursor();
+  return !quit_;
+}
 
-      SDL_Event event;
-      bool pending = SDL_WaitEventTimeout(&event, milliseconds_to_next_tick());
-      timers_.advance_to(now());
-      for (; pending; pending = SDL_PollEvent(&event)) handle(event);
-    }
+void SdlPlatform::Loop::wait() const {
+  // Without an event to fill, SDL leaves the one that came in the queue for the next step.
+  SDL_WaitEventTimeout(nullptr, milliseconds_to_next_tick());
+}
+
+Timers::Time SdlPlatform::Loop::now() const {
+  return std::chrono::duration_cast<Timers::Time>(Clock::now() - launch_);
+}
+
+// -1, which is for ever, while no timer runs.
+int SdlPlatform::Loop::milliseconds_to_next_tick() const {
+  const auto tick = timers_.next_tick();
+  if (!tick) return -1;
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*tick - now());
+  return std::max(0, static_cast<int>(wait.count()));
+}
+
+void SdlPlatform::Loop::draw() {
+  platform_.painter_.paint(stage_, platform_.banner_);
+  SDL_RenderPresent(&platform_.window_.renderer());
+  stale_ = false;
+}
+
+void SdlPlatform::Loop::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      handle(event.window);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      set_active(true);
+      stale_ = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      set_active(false);
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      platform_.painter_.forget_textures();
+      stale_ = true;
+      break;
+    default:
+      pointer_.handle(event);
   }
+}
 
- private:
-  using Clock = std::chrono::steady_clock;
-
-  [[nodiscard]] Timers::Time now() const {
-    return std::chrono::duration_cast<Timers::Time>(Clock::now() - launch_);
+void SdlPlatform::Loop::handle(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      set_active(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      set_active(false);
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      platform_.painter_.offer_creative(platform_.banner_);
+      [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED:
+      stale_ = true;
+      break;
+    default:
+      break;
   }
+}
 
-  // -1, which is for ever, while no timer runs.
-  [[nodiscard]] int milliseconds_to_next_tick() const {
-    const auto tick = timers_.next_tick();
-    if (!tick) return -1;
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*tick - now());
-    return std::max(0, static_cast<int>(wait.count()));
-  }
-
-  void draw() {
-    platform_.painter_.paint(stage_, platform_.banner_);
-    SDL_RenderPresent(&platform_.window_.renderer());
-    stale_ = false;
-  }
-
-  void handle(const SDL_Event& event) {
-    switch (event.type) {
-      case SDL_QUIT:
-        quit_ = true;
-        break;
-      case SDL_WINDOWEVENT:
-        handle(event.window);
-        break;
-      case SDL_APP_DIDENTERFOREGROUND:
-        set_active(true);
-        stale_ = true;
-        break;
-      case SDL_APP_WILLENTERBACKGROUND:
-        set_active(false);
-        break;
-      case SDL_RENDER_DEVICE_RESET:
-        platform_.painter_.forget_textures();
-        stale_ = true;
-        break;
-      default:
-        pointer_.handle(event);
-    }
-  }
-
-  void handle(const SDL_WindowEvent& event) {
-    switch (event.event) {
-      case SDL_WINDOWEVENT_FOCUS_GAINED:
-        set_active(true);
-        break;
-      case SDL_WINDOWEVENT_FOCUS_LOST:
-        set_active(false);
-        break;
-      case SDL_WINDOWEVENT_SIZE_CHANGED:
-        platform_.painter_.offer_creative(platform_.banner_);
-        [[fallthrough]];
-      case SDL_WINDOWEVENT_EXPOSED:
-        stale_ = true;
-        break;
-      default:
-        break;
-    }
-  }
-
-  // A phone reports one change twice: by the focus and by the lifecycle.
-  void set_active(bool active) {
-    if (std::exchange(active_, active) == active) return;
-    if (!active) pointer_.cancel();
-    on_activity_(active);
-  }
-
-  SdlPlatform& platform_;
-  Stage& stage_;
-  Timers& timers_;
-  const ActivityHandler& on_activity_;
-  Pointer pointer_;
-  Clock::time_point launch_ = Clock::now();
-  std::optional<bool> active_;  // unknown until the first notification
-  bool stale_ = true;           // the window has lost its picture
-  bool quit_ = false;
-};
+// A phone reports one change twice: by the focus and by the lifecycle.
+void SdlPlatform::Loop::set_active(bool active) {
+  if (std::exchange(active_, active) == active) return;
+  if (!active) pointer_.cancel();
+  on_activity_(active);
+}
 
 SdlPlatform::SdlPlatform(const Folders& folders)
     : window_(folders.assets + "/shell/icon.png"),
@@ -126,7 +108,7 @@ Store& SdlPlatform::open_store(std::string_view name) {
 }
 
 void SdlPlatform::run(Stage& stage, Timers& timers, const ActivityHandler& on_activity) {
-  Loop(*this, stage, timers, on_activity).run();
+  for (Loop loop(*this, stage, timers, on_activity); loop.step();) loop.wait();
 }
 
 }  // namespace latchkey

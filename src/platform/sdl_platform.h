@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,7 @@
 #include "platform/folders.h"
 #include "platform/mixer.h"
 #include "platform/painter.h"
+#include "platform/pointer.h"
 #include "platform/system_browser.h"
 #include "platform/window.h"
 #include "runtime/local_banner.h"
@@ -31,12 +34,43 @@ class SdlPlatform final : public Platform {
   Banner& create_banner(std::string_view /*ad_unit*/) override { return banner_; }
   [[nodiscard]] PixelSize full_screen_size() const override { return painter_.screen_size(); }
 
-  // The event loop. It returns when the player quits.
+  // The event loop, one pass at a time. The desktop sleeps between passes; a browser, which must
+  // have its thread back, runs one pass an animation frame.
+  class Loop {
+   public:
+    Loop(SdlPlatform& platform, Stage& stage, Timers& timers, ActivityHandler on_activity);
+
+    // Handles the events that came, runs the ticks that are due and draws if something changed.
+    // False once the player has quit.
+    bool step();
+    // Sleeps until the next event or tick.
+    void wait() const;
+
+   private:
+    using Clock = std::chrono::steady_clock;
+
+    [[nodiscard]] Timers::Time now() const;
+    [[nodiscard]] int milliseconds_to_next_tick() const;
+    void draw();
+    void handle(const SDL_Event& event);
+    void handle(const SDL_WindowEvent& event);
+    void set_active(bool active);
+
+    SdlPlatform& platform_;
+    Stage& stage_;
+    Timers& timers_;
+    ActivityHandler on_activity_;
+    Pointer pointer_;
+    Clock::time_point launch_ = Clock::now();
+    std::optional<bool> active_;  // unknown until the first notification
+    bool stale_ = true;           // the window has lost its picture
+    bool quit_ = false;
+  };
+
+  // The desktop's loop. It returns when the player quits.
   void run(Stage& stage, Timers& timers, const ActivityHandler& on_activity);
 
  private:
-  class Loop;
-
   Window window_;
   Painter painter_;
   Mixer mixer_;
