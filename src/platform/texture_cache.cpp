@@ -23,8 +23,7 @@ const TextureCache::Entry& TextureCache::get(const std::string& key,
     entries_.splice(entries_.begin(), entries_, found);
     if (found->ahead) upload(*found);
   } else if (Surface image = make()) {
-    offer(key, std::move(image));
-    upload(entries_.front());
+    upload(add(key, std::move(image)));
   } else {
     entries_.push_front({key, nullptr, nullptr});
   }
@@ -37,10 +36,16 @@ bool TextureCache::contains(const std::string& key) const {
 }
 
 void TextureCache::offer(std::string key, Surface image) {
+  add(std::move(key), std::move(image));
+  drop_beyond_budget(frame_ == 0 ? 0 : frame_ - 1);
+}
+
+TextureCache::Entry& TextureCache::add(std::string key, Surface image) {
   const int width = image->w;
   const int height = image->h;
   const bool opaque = image->format->Amask == 0;
-  entries_.push_front({std::move(key), nullptr, std::move(image), width, height, opaque});
+  return entries_.emplace_front(
+      Entry{std::move(key), nullptr, std::move(image), width, height, opaque});
 }
 
 bool TextureCache::upload_ahead() {
@@ -59,12 +64,18 @@ void TextureCache::upload(Entry& entry) {
 }
 
 void TextureCache::end_frame() {
-  std::size_t total = 0;
-  entries_.remove_if([&](const Entry& entry) {
-    total += entry.bytes();
-    return total > budget_ && entry.last_frame != frame_;
-  });
+  drop_beyond_budget(frame_);
   ++frame_;
+}
+
+void TextureCache::drop_beyond_budget(unsigned spared_frame) {
+  std::size_t total = 0;
+  for (const Entry& entry : entries_) total += entry.bytes();
+  for (auto entry = entries_.end(); total > budget_ && entry != entries_.begin();) {
+    if (--entry; entry->last_frame && *entry->last_frame >= spared_frame) continue;
+    total -= entry->bytes();
+    entry = entries_.erase(entry);
+  }
 }
 
 }  // namespace latchkey

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <list>
+#include <optional>
 #include <string>
 
 #include "platform/sdl.h"
@@ -20,7 +21,7 @@ class TextureCache {
     int width = 0;
     int height = 0;
     bool opaque = false;
-    unsigned last_frame = 0;
+    std::optional<unsigned> last_frame = std::nullopt;  // in which it was last drawn
 
     [[nodiscard]] std::size_t bytes() const;
   };
@@ -31,8 +32,8 @@ class TextureCache {
   // Calls `make` if the key is new. The entry lasts at least until the end of the frame.
   const Entry& get(const std::string& key, const std::function<Surface()>& make);
   [[nodiscard]] bool contains(const std::string& key) const;
-  // A picture decoded ahead. It counts as the latest, but unlike what a frame draws it may go at
-  // the end of this frame.
+  // A picture decoded ahead. It counts as the latest, and makes room by dropping the entries
+  // unused for longest, but none of the last frame's; it may have to go itself.
   void offer(std::string key, Surface image);
   // Makes the texture of one picture decoded ahead; false if there is none.
   bool upload_ahead();
@@ -41,7 +42,10 @@ class TextureCache {
   void clear() { entries_.clear(); }
 
  private:
+  Entry& add(std::string key, Surface image);
   void upload(Entry& entry);
+  // Spares the entries drawn in this frame or later.
+  void drop_beyond_budget(unsigned spared_frame);
 
   SDL_Renderer& renderer_;
   std::size_t budget_;

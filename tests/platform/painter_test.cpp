@@ -96,10 +96,10 @@ TEST(TextureCacheTest, TheLongestUnusedGoFirstButNeverThisFrames) {
   EXPECT_EQ(made, "abcbxyz");
 }
 
-TEST(TextureCacheTest, WhatIsDecodedAheadIsDrawnWithoutDecodingButYieldsToThisFrames) {
+TEST(TextureCacheTest, WhatIsDecodedAheadIsDrawnWithoutDecodingButSparesTheLastFrame) {
   const Surface screen = opaque_surface(1, 1);
   const Renderer renderer(SDL_CreateSoftwareRenderer(screen.get()));
-  TextureCache cache(*renderer, 100'000);
+  TextureCache cache(*renderer, 100'000);  // room for two
   std::string made;
   const auto draw = [&](const std::string& keys) {
     for (const char key : keys) {
@@ -111,18 +111,24 @@ TEST(TextureCacheTest, WhatIsDecodedAheadIsDrawnWithoutDecodingButYieldsToThisFr
     }
     cache.end_frame();
   };
+  const auto offer = [&](const char* key) { cache.offer(key, opaque_surface(100, 100)); };
+  const auto held = [&] {
+    std::string keys;
+    for (const char key : std::string("abcde")) keys += cache.contains({key}) ? key : '.';
+    return keys;
+  };
   draw("a");
-  cache.offer("b", opaque_surface(100, 100));
+  draw("b");
+  offer("c");
+  EXPECT_EQ(held(), ".bc..");
   EXPECT_TRUE(cache.upload_ahead());
   EXPECT_FALSE(cache.upload_ahead());
-  cache.offer("c", opaque_surface(100, 100));
-  draw("c");
-  EXPECT_TRUE(cache.contains("b"));
-  EXPECT_FALSE(cache.contains("a"));  // the budget has room for two
-  cache.offer("d", opaque_surface(100, 100));
-  draw("bc");
-  EXPECT_FALSE(cache.contains("d"));
-  EXPECT_EQ(made, "a");
+  offer("d");
+  EXPECT_EQ(held(), ".b.d.");
+  draw("bd");
+  offer("e");
+  EXPECT_EQ(held(), ".b.d.");
+  EXPECT_EQ(made, "ab");
 }
 
 }  // namespace
