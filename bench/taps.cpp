@@ -67,7 +67,8 @@ class Bench {
     return info.name;
   }
 
-  // Leaves out the frames that bring no new picture: they tell nothing and would double the time.
+  // Draws whenever the stage has changed, as the game does, but times only the taps that bring a
+  // view not seen before in the pass.
   void pass(const std::vector<std::string>& scripts, Samples* samples) {
     samples_ = samples;
     seen_.clear();
@@ -76,7 +77,7 @@ class Bench {
 
  private:
   struct News {
-    bool any_picture = false;
+    bool changed = false;
     std::optional<Shown> view;
   };
 
@@ -91,8 +92,9 @@ class Bench {
         tap(replay, replay.tap_point(words));
       } else if (!words.skip("expect")) {
         replay.run_line(line);
-        if (take_news(replay.stage()).any_picture) draw(replay);
+        if (take_news(replay.stage()).changed) draw(replay);
       }
+      look_at_screen();
     }
   }
 
@@ -107,7 +109,7 @@ class Bench {
     std::erase(sounds, "sndmusic");
     const double output = seconds_for([&] {
       for (const std::string& sound : sounds) mixer_.play(sound);
-      if (news.any_picture) draw(replay);
+      if (news.changed) draw(replay);
     });
 
     if (!samples_) return;
@@ -117,15 +119,19 @@ class Bench {
     samples_->floors.push_back(seconds_for([&] { draw_alone(*news.view); }));
   }
 
-  News take_news(const Stage& stage) {
-    News news;
+  News take_news(Stage& stage) {
+    News news{stage.take_changed(), std::nullopt};
     for (const Shown& shown : stage.shown()) {
       const std::string& picture = shown.object->layout().picture;
       if (picture.empty() || !seen_.insert(picture).second) continue;
-      news.any_picture = true;
       if (is_view(shown.box) && !news.view) news.view = shown;
     }
     return news;
+  }
+
+  // As a player does before the next tap, while what it may show is made ready.
+  void look_at_screen() {
+    while (painter_.prepare_ahead()) SDL_Delay(1);
   }
 
   void draw(Replay& replay) {
