@@ -51,9 +51,11 @@ std::vector<std::string> Room::handler_names() const {
 }
 
 void Room::item(const char* button, Item& state, const ItemVariant& variant) {
+  Reach reach = variant.selected.reach();
+  for (const Destination& more : variant.deselected.reach()) reach.push_back(more);
   world().inventory.add(
       button, state, [this, step = variant.selected] { run(step); },
-      [this, step = variant.deselected] { run(step); });
+      [this, step = variant.deselected] { run(step); }, std::move(reach));
 }
 
 void Room::on(const char* handler, const Step& step) {
