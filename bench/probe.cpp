@@ -1,41 +1,84 @@
-// Preloaded into a program, it prints a line for every frame presented and every music started. So
-// the game is measured as it ships.
+// Preloaded into a program, it prints a line for every frame presented and every music started, and
+// times the frames that answer a click. So the game is measured as it ships.
+//   frame W H R  the first frame, of that size in pixels, by the renderer of that name
+//   frame        any later one that follows no click
+//   up           the program has taken a click's release from its queue
+//   tap S        a frame presented S seconds after that
+//   idle         the program waits for longer than a few milliseconds, after a frame or a click
+//   music        a music has started
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <chrono>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Waits as short as this are a loop's looking in on work that it is doing.
+constexpr int kBusyMilliseconds = 2;
+
+std::optional<Clock::time_point> released;
+bool active = false;  // since the last "idle"
 
 template <typename Function>
 Function* original(const char* name) {
   return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
-void tell(const char* event) {
-  std::puts(event);
+template <typename... Values>
+void tell(const char* format, Values... values) {
+  std::printf(format, values...);
+  std::putchar('\n');
   std::fflush(stdout);
 }
 
-// The first frame tells its size, so that the floor's window can match it.
-void tell_frame(SDL_Renderer* renderer) {
-  static bool told = false;
-  int width = 0;
-  int height = 0;
-  if (std::exchange(told, true) || SDL_GetRendererOutputSize(renderer, &width, &height) != 0) {
-    return tell("frame");
+void note(const SDL_Event* event) {
+  if (event && event->type == SDL_MOUSEBUTTONUP) {
+    released = Clock::now();
+    active = true;
+    tell("up");
   }
-  std::printf("frame %d %d\n", width, height);
-  std::fflush(stdout);
 }
 
 }  // namespace
 
 void SDL_RenderPresent(SDL_Renderer* renderer) {
+  static bool first = true;
   original<decltype(SDL_RenderPresent)>("SDL_RenderPresent")(renderer);
-  tell_frame(renderer);
+  active = true;
+  int width = 0;
+  int height = 0;
+  SDL_RendererInfo info;
+  if (std::exchange(first, false) && SDL_GetRendererOutputSize(renderer, &width, &height) == 0 &&
+      SDL_GetRendererInfo(renderer, &info) == 0) {
+    tell("frame %d %d %s", width, height, info.name);
+  } else if (released) {
+    tell("tap %.6f", std::chrono::duration<double>(Clock::now() - *released).count());
+    released.reset();
+  } else {
+    tell("frame");
+  }
+}
+
+int SDL_PollEvent(SDL_Event* event) {
+  const int got = original<decltype(SDL_PollEvent)>("SDL_PollEvent")(event);
+  if (got) note(event);
+  return got;
+}
+
+int SDL_WaitEventTimeout(SDL_Event* event, int timeout) {
+  if (active && (timeout < 0 || timeout > kBusyMilliseconds)) {
+    active = false;
+    tell("idle");
+  }
+  const int got = original<decltype(SDL_WaitEventTimeout)>("SDL_WaitEventTimeout")(event, timeout);
+  if (got) note(event);
+  return got;
 }
 
 int Mix_PlayMusic(Mix_Music* music, int loops) {

@@ -13,6 +13,10 @@ from contextlib import contextmanager
 from pathlib import Path
 from statistics import median
 
+import Xlib.display
+from Xlib import X
+from Xlib.ext import xtest
+
 REPO = Path(__file__).resolve().parent.parent
 ASSETS = REPO / "assets"
 BUILD = REPO / "build" / "release"
@@ -58,27 +62,16 @@ def taps(renderer, size):
     return json.loads(subprocess.check_output(command, env=environment))
 
 
-def tap_rows(run, size):
-    frames, floors = run["frames"], run["floors"]
-    where = f"on {run['renderer']} at {size[0]} x {size[1]}"
-    yield time_row(
-        f"Tap to a new view {where}, median of {len(frames)}",
-        median(frames),
-        median(floors),
-        0.5,
-    )
+def tap_rows(frames, floors, where):
+    yield time_row(f"{where}, median of {len(frames)}", median(frames), median(floors), 0.5)
     yield time_row("The same, 99th percentile", percentile_99(frames), percentile_99(floors), 1)
 
 
-def memory_rows(run):
-    rules = run["rules"]
-    yield limit_row(
-        f"The rules' share of a tap, median of {len(rules)}", median(rules) * 1e6, 50, "µs"
-    )
-    for name, what in (("peak", "Peak resident memory"), ("held", "Resident memory at the end")):
-        first, second = (size / MEGABYTE for size in run[name])
-        if name == "peak":
-            yield limit_row(f"{what} after all {len(PLAYTHROUGHS)} playthroughs", first, 120, "MB")
+def memory_rows(passes):
+    """From the real program, at the end of each pass: its resident memory and its peak."""
+    (held, peak), (held_again, peak_again) = ((size / MEGABYTE for size in each) for each in passes)
+    yield limit_row("Peak resident memory in the window, after every level", peak, 120, "MB")
+    for what, first, second in (("Peak", peak, peak_again), ("Resident memory", held, held_again)):
         growth = round(second / first, 2)
         yield row(
             f"{what} after a second pass, against the first",
@@ -94,15 +87,27 @@ def taps_and_memory():
     for renderer in RENDERERS:
         for size in SIZES:
             run = taps(renderer, size)
-            yield from tap_rows(run, size)
-            if (renderer, size) == MEMORY_RUN:
-                yield from memory_rows(run)
+            where = f"on {run['renderer']} at {size[0]} x {size[1]}"
+            floors = run["floors"]
+            yield from tap_rows(run["frames"], floors, f"Tap to a new view {where}, by the stage")
+            memory_run = (renderer, size) == MEMORY_RUN
+            clicks, passes = window_run(renderer, size, 2 if memory_run else 1)
+            yield from tap_rows(clicks, floors, "The same clicked in the window")
+            if memory_run:
+                rules = run["rules"]
+                yield limit_row(
+                    f"The rules' share of a tap, median of {len(rules)}",
+                    median(rules) * 1e6,
+                    50,
+                    "µs",
+                )
+                yield from memory_rows(passes)
 
 
 @contextmanager
-def probed(*command):
-    """Runs a program whose output tells of its frames and its music (probe.cpp)."""
-    environment = os.environ | {"LD_PRELOAD": str(BUILD / "bench-probe.so")}
+def probed(*command, environment=None):
+    """Runs a program whose output tells of its frames, its clicks and its music (probe.cpp)."""
+    environment = (environment or os.environ) | {"LD_PRELOAD": str(BUILD / "bench-probe.so")}
     with subprocess.Popen(command, env=environment, stdout=subprocess.PIPE, bufsize=0) as program:
         try:
             yield program
@@ -120,8 +125,90 @@ def events(program, seconds):
         yield event
 
 
+def next_event(program, wanted, seconds=10):
+    """Skips to the event that begins with that word, and returns its values."""
+    for event in events(program, seconds):
+        word, *values = event.split()
+        if word == wanted:
+            return values
+    sys.exit(f"{program.args[0]} has not told '{wanted}' in {seconds} s")
+
+
+def drain(program):
+    """Forgets what it has told so far."""
+    for _ in events(program, 0):
+        pass
+
+
+def footprint(program):
+    """Its resident memory and the peak of it, in bytes, as /proc and a system monitor tell them."""
+    status = Path(f"/proc/{program.pid}/status").read_text()
+    return [
+        int(re.search(rf"^{field}:\s+(\d+) kB", status, re.MULTILINE)[1]) * 1024
+        for field in ("VmRSS", "VmHWM")
+    ]
+
+
+def xdotool(*words):
+    return subprocess.check_output(["xdotool", *map(str, words)], text=True).strip()
+
+
+class Mouse:
+    """Clicks as xdotool does, through the XTest extension, but without a process a click."""
+
+    def __init__(self):
+        self.display = Xlib.display.Display()
+
+    def click(self, window, x, y):
+        geometry = self.display.create_resource_object("window", int(window)).get_geometry()
+        place = geometry.root.translate_coords(int(window), 0, 0)
+        xtest.fake_input(self.display, X.MotionNotify, x=place.x + int(x), y=place.y + int(y))
+        for event in (X.ButtonPress, X.ButtonRelease):
+            xtest.fake_input(self.display, event, 1)
+        self.display.sync()
+
+
+def window_run(renderer, size, passes):
+    """Plays the playthroughs in the real game, clicked in its window as a player does, pausing
+    after each click until the game idles. Those of the tutorials need a fresh install, so they
+    are left out. Returns the seconds from each click to its frame of a new view in the first pass,
+    and the resident memory and its peak at the end of each pass."""
+    scripts = [each for each in PLAYTHROUGHS if each.name.startswith("level")]
+    command = [BUILD / "bench-clicks", *size, passes, *scripts]
+    plan = subprocess.check_output(list(map(str, command)), text=True).splitlines()
+    taps, memory = [], []
+    with tempfile.TemporaryDirectory() as data_folder:
+        store = Path(data_folder) / "latchkey"
+        store.mkdir()
+        keys = [line.split()[1] for line in plan if line.startswith("store ")]
+        (store / "myStuff.txt").write_text("".join(f"{key} = true\n" for key in keys))
+        environment = os.environ | RENDERERS[renderer] | {"XDG_DATA_HOME": data_folder}
+        with probed(BUILD / "latchkey", environment=environment) as game:
+            next_event(game, "frame")
+            window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Latchkey$")
+            xdotool("windowmove", window, 0, 0, "windowsize", window, *size)
+            mouse = Mouse()
+            for line in plan:
+                word, *values = line.split()
+                if word == "wait":
+                    time.sleep(int(values[0]) / 1000)
+                elif word == "pass" and values[0] != "1":
+                    memory.append(footprint(game))
+                elif word == "click":
+                    x, y, changes, new = values
+                    drain(game)
+                    mouse.click(window, x, y)
+                    next_event(game, "up")
+                    seconds = float(next_event(game, "tap")[0]) if changes == "1" else None
+                    if new == "1" and len(memory) == 0:
+                        taps.append(seconds)
+                    next_event(game, "idle")
+            memory.append(footprint(game))
+    return taps, memory
+
+
 def first_frame(*command):
-    """The seconds to the first frame, and its size as the probe tells it: "1620 810"."""
+    """The seconds to the first frame, and its size and renderer: ["1620", "810", "software"]."""
     start = time.perf_counter()
     with probed(*command) as program:
         for event in events(program, 10):
@@ -140,12 +227,11 @@ def splash_backdrop():
 def launch():
     game, bare = [], []
     for _ in range(LAUNCHES):
-        seconds, size = first_frame(BUILD / "latchkey")
+        seconds, window = first_frame(BUILD / "latchkey")
         game.append(seconds)
-        bare.append(first_frame(BUILD / "bench-bare-window", splash_backdrop(), *size)[0])
-    yield time_row(
-        f"Launch to the splash frame, median of {LAUNCHES}", median(game), median(bare), 2
-    )
+        bare.append(first_frame(BUILD / "bench-bare-window", splash_backdrop(), *window)[0])
+    what = f"Launch to the splash frame on {window[2]} at {window[0]} x {window[1]}"
+    yield time_row(f"{what}, median of {LAUNCHES}", median(game), median(bare), 2)
 
 
 def processor_seconds(program):

@@ -7,12 +7,11 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "bench/floor.h"
+#include "bench/news.h"
 #include "platform/mixer.h"
 #include "platform/painter.h"
 #include "platform/window.h"
@@ -37,9 +36,6 @@ long status_bytes(const std::string& field) {
   }
   throw std::runtime_error("no " + field + " in /proc/self/status");
 }
-
-// As against an item's icon or a puzzle's piece.
-bool is_view(const Area& box) { return box.height == kStageHeight && box.width > box.height; }
 
 // In seconds.
 struct Samples {
@@ -71,16 +67,11 @@ class Bench {
   // view not seen before in the pass.
   void pass(const std::vector<std::string>& scripts, Samples* samples) {
     samples_ = samples;
-    seen_.clear();
+    pictures_.forget();
     for (const std::string& script : scripts) play(script);
   }
 
  private:
-  struct News {
-    bool changed = false;
-    std::optional<Shown> view;
-  };
-
   void play(const std::string& path) {
     std::ifstream script(path);
     if (!script) throw FileError(path, "cannot be opened");
@@ -92,7 +83,7 @@ class Bench {
         tap(replay, replay.tap_point(words));
       } else if (!words.skip("expect")) {
         replay.run_line(line);
-        if (take_news(replay.stage()).changed) draw(replay);
+        if (pictures_.take_news(replay.stage()).changed) draw(replay);
       }
       look_at_screen();
     }
@@ -105,7 +96,7 @@ class Bench {
       replay.stage().press(point);
       replay.stage().release(point);
     });
-    const News news = take_news(replay.stage());
+    const News news = pictures_.take_news(replay.stage());
     std::erase(sounds, "sndmusic");
     const double output = seconds_for([&] {
       for (const std::string& sound : sounds) mixer_.play(sound);
@@ -117,16 +108,6 @@ class Bench {
     if (!news.view) return;
     samples_->frames.push_back(rules + output);
     samples_->floors.push_back(seconds_for([&] { draw_alone(*news.view); }));
-  }
-
-  News take_news(Stage& stage) {
-    News news{stage.take_changed(), std::nullopt};
-    for (const Shown& shown : stage.shown()) {
-      const std::string& picture = shown.object->layout().picture;
-      if (picture.empty() || !seen_.insert(picture).second) continue;
-      if (is_view(shown.box) && !news.view) news.view = shown;
-    }
-    return news;
   }
 
   // As a player does before the next tap, while what it may show is made ready.
@@ -151,7 +132,7 @@ class Bench {
   Window window_{folders_.assets + "/shell/icon.png"};
   Painter painter_{window_.renderer(), folders_};
   Mixer mixer_{folders_.assets + "/sounds"};
-  std::set<std::string> seen_;
+  Pictures pictures_;
   Samples* samples_ = nullptr;  // null while nothing is recorded
 };
 
