@@ -41,6 +41,7 @@ class Painter {
   void paint_text(const Shown& shown, const SDL_Rect& box, double scale);
   void copy(const TextureCache::Entry& image, const SDL_Rect& to, const Brush& brush);
   const TextureCache::Entry& picture(const std::string& file);
+  const TextureCache::Entry& picture_at(const std::string& file, const SDL_Rect& box);
   const TextureCache::Entry& white();
   void keep_decoded_ahead();
 

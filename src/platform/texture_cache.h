@@ -40,6 +40,8 @@ class TextureCache {
   // Drops the entries unused for longest until the rest fit the budget, but none of this frame's.
   void end_frame();
   void clear() { entries_.clear(); }
+  // Takes effect at the end of the frame.
+  void set_budget(std::size_t bytes) { budget_ = bytes; }
 
  private:
   Entry& add(std::string key, Surface image);

@@ -191,6 +191,13 @@ TEST(PicturesInReach, AreWhatTheShownHotspotsMayLeadToAsWritten) {
   stage.root().get("off").set_visible(false);
   EXPECT_THAT(stage.pictures_in_reach(),
               ElementsAre("three.webp", "four.webp", "two.webp", "shut.webp"));
+
+  // A picture in a clip stands where the clip stands now.
+  stage.root().get("dial").set_x(105);
+  const std::vector<InReach> places = stage.in_reach();
+  ASSERT_EQ(places.size(), 4);
+  EXPECT_EQ(places[1].box.middle.x, 105);
+  EXPECT_EQ(places[0].box.middle.x, 5);
 }
 
 }  // namespace
