@@ -1,5 +1,9 @@
 #include "platform/window.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <utility>
 
 #include "platform/images.h"
@@ -31,6 +35,11 @@ SDL_Window* open_window() {
 }  // namespace
 
 Window::Video::Video() {
+#ifdef __GLIBC__
+  // A picture is megabytes. Left to itself, the allocator soon keeps such blocks in its heap once
+  // freed, and the game holds a third more memory than it uses; mapped, they go back at once.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   // A finger and a mouse each speak only for themselves.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
