@@ -27,9 +27,24 @@ IDLE_SECONDS = 5
 MEGABYTE = 1e6
 
 
+HEADER = ["| what | measured | floor | ratio | target | met |", "|---|--:|--:|--:|---|---|"]
+DOCS = REPO / "docs" / "architecture.md"
+TABLE = []  # its lines as they are printed
+
+
 def row(what, measured, target, met, floor="", ratio=""):
-    print(f"| {what} | {measured} | {floor} | {ratio} | {target} | {'yes' if met else '**no**'} |")
+    line = f"| {what} | {measured} | {floor} | {ratio} | {target} | {'yes' if met else '**no**'} |"
+    print(line, flush=True)
+    TABLE.append(line)
     return met
+
+
+def put_in_docs():
+    """In place of the table that the section on speed holds."""
+    lines = DOCS.read_text().splitlines()
+    start = lines.index(HEADER[0], lines.index("## Speed and size"))
+    end = next((i for i in range(start, len(lines)) if not lines[i].startswith("|")), len(lines))
+    DOCS.write_text("\n".join([*lines[:start], *HEADER, *TABLE, *lines[end:]]) + "\n")
 
 
 def time_row(what, seconds, floor, most):
@@ -277,8 +292,9 @@ def main():
             SDL_VIDEODRIVER="x11",
             SDL_AUDIODRIVER="dummy",  # it mixes in real time, as for a sound card
         )
-        print("| what | measured | floor | ratio | target | met |\n|---|--:|--:|--:|---|---|")
+        print("\n".join(HEADER), flush=True)
         met = [*taps_and_memory(), *launch(), *idle(), *assets()]
+    put_in_docs()
     sys.exit(0 if all(met) else 1)
 
 
