@@ -10,6 +10,7 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -30,10 +31,8 @@ Function* original(const char* name) {
   return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
-template <typename... Values>
-void tell(const char* format, Values... values) {
-  std::printf(format, values...);
-  std::putchar('\n');
+void tell(const char* line) {
+  std::puts(line);
   std::fflush(stdout);
 }
 
@@ -56,9 +55,14 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (std::exchange(first, false) && SDL_GetRendererOutputSize(renderer, &width, &height) == 0 &&
       SDL_GetRendererInfo(renderer, &info) == 0) {
-    tell("frame %d %d %s", width, height, info.name);
+    std::array<char, 64> line{};
+    std::snprintf(line.data(), line.size(), "frame %d %d %s", width, height, info.name);
+    tell(line.data());
   } else if (released) {
-    tell("tap %.6f", std::chrono::duration<double>(Clock::now() - *released).count());
+    std::array<char, 32> line{};
+    const double seconds = std::chrono::duration<double>(Clock::now() - *released).count();
+    std::snprintf(line.data(), line.size(), "tap %.6f", seconds);
+    tell(line.data());
     released.reset();
   } else {
     tell("frame");

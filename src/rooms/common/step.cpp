@@ -60,7 +60,7 @@ Step unless(Condition condition, Step step) {
       std::move(step));
 }
 
-Step leads_to(Reach reach, Step step) {
+Step leads_to(const Reach& reach, Step step) {
   step.reach_too(reach);
   return step;
 }
@@ -68,7 +68,7 @@ Step leads_to(Reach reach, Step step) {
 Step leads_to(std::initializer_list<int> screens, Step step) {
   Reach reach;
   for (const int screen : screens) reach.push_back({"", screen});
-  return leads_to(std::move(reach), std::move(step));
+  return leads_to(reach, std::move(step));
 }
 
 }  // namespace latchkey

@@ -61,7 +61,7 @@ class [[nodiscard]] Step {
 
  private:
   friend Step when(Condition condition, Step step);
-  friend Step leads_to(Reach reach, Step step);
+  friend Step leads_to(const Reach& reach, Step step);
 
   void reach_too(const Reach& more);
 
@@ -73,7 +73,7 @@ Step when(Condition condition, Step step);
 Step unless(Condition condition, Step step);
 
 // For a function that chooses what it shows: names the views that it may show.
-Step leads_to(Reach reach, Step step);
+Step leads_to(const Reach& reach, Step step);
 Step leads_to(std::initializer_list<int> screens, Step step);
 
 }  // namespace latchkey
