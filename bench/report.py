@@ -64,15 +64,16 @@ def percentile_99(samples):
     return sorted(samples)[math.ceil(len(samples) * 0.99) - 1]
 
 
-RENDERERS = {"default": {}, "software": {"SDL_RENDER_DRIVER": "software"}}
+RENDERERS = ["software", "opengl"]
 SIZES = [(1620, 810), (1920, 1080), (3840, 2160)]
-# Where memory is held to its target: the renderer and the size that most players get.
-MEMORY_RUN = ("default", (1920, 1080))
+# The size that most players have, where memory is held to its target and every renderer is clicked
+# in the window. The renderer that the game chooses is clicked at every size.
+COMMON_SIZE = (1920, 1080)
 
 
 def taps(renderer, size):
     """Plays every playthrough twice in a window of that size, through the stage."""
-    environment = os.environ | RENDERERS[renderer]
+    environment = os.environ | {"SDL_RENDER_DRIVER": renderer}
     command = [BUILD / "bench-taps", *map(str, size), *PLAYTHROUGHS]
     return json.loads(subprocess.check_output(command, env=environment))
 
@@ -99,13 +100,16 @@ def memory_rows(passes):
 
 
 def taps_and_memory():
+    chosen = first_frame(BUILD / "latchkey")[1][2]
     for renderer in RENDERERS:
         for size in SIZES:
             run = taps(renderer, size)
             where = f"on {run['renderer']} at {size[0]} x {size[1]}"
             floors = run["floors"]
             yield from tap_rows(run["frames"], floors, f"Tap to a new view {where}, by the stage")
-            memory_run = (renderer, size) == MEMORY_RUN
+            if renderer != chosen and size != COMMON_SIZE:
+                continue
+            memory_run = renderer == chosen and size == COMMON_SIZE
             clicks, passes = window_run(renderer, size, 2 if memory_run else 1)
             yield from tap_rows(clicks, floors, "The same clicked in the window")
             if memory_run:
@@ -197,7 +201,7 @@ def window_run(renderer, size, passes):
         store.mkdir()
         keys = [line.split()[1] for line in plan if line.startswith("store ")]
         (store / "myStuff.txt").write_text("".join(f"{key} = true\n" for key in keys))
-        environment = os.environ | RENDERERS[renderer] | {"XDG_DATA_HOME": data_folder}
+        environment = os.environ | {"SDL_RENDER_DRIVER": renderer, "XDG_DATA_HOME": data_folder}
         with probed(BUILD / "latchkey", environment=environment) as game:
             next_event(game, "frame")
             window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Latchkey$")

@@ -5,11 +5,18 @@
 
 namespace latchkey {
 
-DecodeAhead::DecodeAhead(Decode decode, std::size_t budget_bytes)
+DecodeAhead::DecodeAhead(Decode decode, std::size_t budget_bytes, unsigned threads)
     : decode_(std::move(decode)), budget_(budget_bytes) {
 #ifndef LATCHKEY_NO_THREADS
-  worker_ = std::thread([this] { work(); });
+  for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+#else
+  (void)threads;
 #endif
+}
+
+unsigned DecodeAhead::some_threads() {
+  constexpr unsigned kMost = 3;
+  return std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMost);
 }
 
 DecodeAhead::~DecodeAhead() {
@@ -19,7 +26,7 @@ DecodeAhead::~DecodeAhead() {
   }
   changed_.notify_all();
 #ifndef LATCHKEY_NO_THREADS
-  worker_.join();
+  for (std::thread& worker : workers_) worker.join();
 #endif
 }
 
@@ -27,7 +34,7 @@ void DecodeAhead::want(std::vector<std::string> pictures) {
   {
     const std::lock_guard lock(mutex_);
     std::erase_if(pictures, [&](const std::string& picture) {
-      return picture == decoding_ || done_.contains(picture);
+      return is_decoding(picture) || done_.contains(picture);
     });
     queue_.assign(std::make_move_iterator(pictures.begin()),
                   std::make_move_iterator(pictures.end()));
@@ -37,7 +44,7 @@ void DecodeAhead::want(std::vector<std::string> pictures) {
 
 Surface DecodeAhead::take(const std::string& picture) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return decoding_ != picture; });
+  changed_.wait(lock, [&] { return !is_decoding(picture); });
   const auto found = done_.find(picture);
   if (found == done_.end()) return nullptr;
   Surface image = std::move(found->second);
@@ -74,23 +81,28 @@ void DecodeAhead::work() {
   }
 }
 
+bool DecodeAhead::is_decoding(const std::string& picture) const {
+  return std::find(decoding_.begin(), decoding_.end(), picture) != decoding_.end();
+}
+
 bool DecodeAhead::decode_front(std::unique_lock<std::mutex>& lock) {
   if (queue_.empty() || held_ >= budget_) return false;
-  decoding_ = std::move(queue_.front());
+  std::string picture = std::move(queue_.front());
   queue_.pop_front();
+  decoding_.push_back(picture);
   lock.unlock();
   Surface image;
   try {
-    image = decode_(decoding_);
+    image = decode_(picture);
   } catch (...) {
     // The painter decodes it again when it is shown, and meets the failure there.
   }
   lock.lock();
   if (image) {
     held_ += bytes(*image);
-    done_.emplace(decoding_, std::move(image));
+    done_.emplace(picture, std::move(image));
   }
-  decoding_.clear();
+  std::erase(decoding_, picture);
   changed_.notify_all();
   return true;
 }

@@ -22,8 +22,9 @@ class DecodeAhead {
   // threads, and may throw.
   using Decode = std::function<Surface(const std::string& picture)>;
 
-  // It stops while what it has decoded and not handed over holds `budget_bytes` or more.
-  DecodeAhead(Decode decode, std::size_t budget_bytes);
+  // It stops while what it has decoded and not handed over holds `budget_bytes` or more, which
+  // each of its threads may pass by a picture.
+  DecodeAhead(Decode decode, std::size_t budget_bytes, unsigned threads = some_threads());
   DecodeAhead(const DecodeAhead&) = delete;
   DecodeAhead& operator=(const DecodeAhead&) = delete;
   ~DecodeAhead();
@@ -36,12 +37,16 @@ class DecodeAhead {
   // What has been decoded, handed over and forgotten here.
   std::vector<std::pair<std::string, Surface>> take_all();
   [[nodiscard]] static std::size_t bytes(const SDL_Surface& image);
+  // A few, so that a screen's ways on are ready in a player's pause even in a large window, but
+  // never all the cores, which the rules and the renderer share.
+  [[nodiscard]] static unsigned some_threads();
   // Without threads, decodes the next picture, and says false if there is none. With them it
   // only says whether the worker has anything left to do.
   bool decode_next();
 
  private:
   void work();
+  [[nodiscard]] bool is_decoding(const std::string& picture) const;
   // Decodes the front of the queue with the lock let go meanwhile. False if there is nothing to
   // do, or no room.
   bool decode_front(std::unique_lock<std::mutex>& lock);
@@ -52,14 +57,14 @@ class DecodeAhead {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::string> queue_;
-  std::string decoding_;  // empty while nothing is
+  std::vector<std::string> decoding_;
   std::map<std::string, Surface> done_;
   bool stopping_ = false;
 #ifdef LATCHKEY_NO_THREADS
   static constexpr bool kThreaded = false;
 #else
   static constexpr bool kThreaded = true;
-  std::thread worker_;
+  std::vector<std::thread> workers_;
 #endif
 };
 

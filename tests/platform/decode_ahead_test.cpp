@@ -9,7 +9,8 @@
 namespace latchkey {
 namespace {
 
-// Pictures of 100 x 100 pixels, 40 000 bytes each; "bad" fails.
+// Pictures of 100 x 100 pixels, 40 000 bytes each; "bad" fails. One thread, so that the budget
+// stops it at a known picture.
 class DecodeAheadTest : public testing::Test {
  protected:
   void settle() {
@@ -27,7 +28,7 @@ class DecodeAheadTest : public testing::Test {
                       ++decoded;
                       return opaque_surface(100, 100);
                     },
-                    100'000};
+                    100'000, 1};
 };
 
 TEST_F(DecodeAheadTest, StopsAtItsBudgetUntilWhatIsDecodedIsTaken) {
