@@ -50,8 +50,9 @@ Window::Video::Video() {
   const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
   // Left to choose, SDL falls back on a driver that shows nothing.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
-  // Measured under Mesa, OpenGL took twice as long to the splash and five times the memory and
-  // the processor time of the software renderer, whose frames X11 shows without loading GL at all.
+  // Chosen by the bench: under Mesa, OpenGL took a third longer than the software renderer to a
+  // tap in windows up to 1920 x 1080, and 564 MB where the target is 120. X11 shows the software
+  // renderer's frames without loading GL at all.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   if (!wayland) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 #endif
