@@ -21,7 +21,8 @@ refuses() {
   fi
 }
 
-# refuses_damaged VARIABLE FOLDER FILE: the game refuses the file cut short, garbled and missing.
+# refuses_damaged VARIABLE FOLDER FILE: the game refuses the file cut short, garbled and missing,
+# and a FIFO or a folder in its place.
 refuses_damaged() {
   rm -rf copy && cp -rs "$(realpath "$2")" copy && rm "copy/$3"
   refuses "$3" env "$1=copy" "$game"
@@ -29,6 +30,10 @@ refuses_damaged() {
   refuses "$3" env "$1=copy" "$game"
   echo "something else altogether" >"copy/$3"
   refuses "$3" env "$1=copy" "$game"
+  rm "copy/$3" && mkfifo "copy/$3"
+  refuses "$3: is not a regular file" env "$1=copy" "$game"
+  rm "copy/$3" && mkdir "copy/$3"
+  refuses "$3: is not a regular file" env "$1=copy" "$game"
 }
 
 [[ $("$game" --version) == "Latchkey "[0-9]* ]]
@@ -40,6 +45,14 @@ for file in layout.json screen01.webp icon.png; do
 done
 refuses_damaged LATCHKEY_FONTS "${LATCHKEY_FONTS:-/usr/share/fonts/truetype}" \
   quicksand/Quicksand-Bold.ttf
+
+# With a FIFO in place of the progress file, the game says so once and plays on.
+mkdir -p latchkey && mkfifo latchkey/myStuff.txt
+status=0
+timeout 3 "$game" 2>error || status=$?
+[ $status -eq 124 ]
+[ "$(cat error)" = "latchkey: progress cannot be kept: $PWD/latchkey/myStuff.txt: is not a regular file" ]
+rm latchkey/myStuff.txt
 
 "$replay" >states <<'END'
 wait 2999  # still the splash

@@ -2,6 +2,7 @@
 
 from random import Random
 
+from .aims import aimed
 from .cameras import camera, head_on, studio, viewpoint
 from .canvas import Canvas, gradient, radial
 from .colour import darker, lighter, mix
@@ -12,7 +13,7 @@ from .materials import brass, chrome, fabric, glass, gloss, glow, haze, iron, le
 from .materials import matte, metal, mirror, mottle, paint, plaid, printed, steel, swatch, water
 from .materials import velvet, wood
 from .parts import frame, part, prop, slide, swing, zone
-from .room import Room, clip, label, numbered, overlay, piece, state
+from .room import Room, clip, label, numbered, overlay, piece, state, when
 from .shapes import FLAT, FORWARD, SIDEWAYS, ball, box, cyl, decal, lathe, letters, loft, lump
 from .shapes import mesh, ring, rod, slab, surface, tray, tube, wrapper
 

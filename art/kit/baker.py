@@ -8,12 +8,13 @@ import numpy as np
 from mathutils import Vector
 from PIL import Image, ImageFilter
 
-from . import crew, layout, targets
+from . import aims, crew, layout, memory, targets
 from .layout import PICTURE, SMALLEST_TARGET, Box, placed
+from .parts import Part
 from .photographer import FINAL, Photographer, difference
 from .renderer import Renderer
 from .room import clip, label, overlay, piece
-from .sheets import Proof, write_sheets
+from .sheets import Proof, write_sheets, write_state_sheets
 
 ICON = 84
 SHADOW = 3
@@ -24,6 +25,8 @@ class _Result:
 
     def __init__(self):
         self.entries, self.files, self.proofs, self.icons, self.faults = [], [], [], [], []
+        # (thing, its place's first view, state, view, picture) for the state sheets
+        self.memories = []
 
 
 class RoomBaker:
@@ -100,6 +103,16 @@ class RoomBaker:
         print()
         for path in write_sheets(self.workshop, proofs, icons, width, quality != FINAL):
             print(path)
+        memories = [each for result in results for each in result.memories]
+        for path in write_state_sheets(self.workshop, memories, self._state_names()):
+            print(path)
+
+    def _state_names(self):
+        """For each thing, a caption for each state."""
+        return {
+            thing.name: ["as built", *(state.flag for state in thing.states)]
+            for thing in self.room.things
+        }
 
     def save(self, name, picture, quality=78):
         """Returns the picture's name in a layout."""
@@ -111,6 +124,8 @@ class RoomBaker:
     def _screen(self, name, view):
         shot = _Shot(self, name, view.number, view.camera, view.pose, view.objects)
         entries = shot.as_whole_picture()
+        # Under the hotspots and pieces, which stay where they are.
+        entries[1:1] = [each for thing in self.room.things for each in shot.remembered(thing, view)]
         if view is self.room.views[0]:
             self.save("thumb", shot.proof.picture.convert("RGB").resize((288, 180), Image.LANCZOS))
         if view.back:
@@ -215,8 +230,57 @@ class _Shot:
         return patch and (*patch, self.baker.save(name, patch[0], 88))
 
     def _hotspot(self, name, parts):
-        target = self._target(name, parts)
-        return self._placed("button", target.area, name=name), target
+        hotspot, mark = aims.split(parts)
+        target = self._target(name, hotspot)
+        aim = aims.deepest((target if mark is hotspot else self._target(name, mark)).pixels)
+        return self._placed("button", target.area, name=name, aim=aim), target
+
+    def remembered(self, thing, view):
+        """Overlays of the thing in the later states for which no other view of its place serves."""
+        room = self.baker.room
+        numbers = [self.baker.renderer.numbers[each] for each in memory.parts(thing)]
+        now = memory.depicted(view.pose, thing)
+        entries, cells = [], {now: self.photo.picture}
+        for state in range(now + 1, len(thing.states) + 1):
+            pose = [memory.posed(view.pose, thing, state), self.pose[1:]]
+            if memory.twin(view, room.views, thing, state) or not memory.may_see(
+                self.camera, thing, (self.pose, pose)
+            ):
+                continue
+            title = f"{self.name}-{thing.name}{state}"
+            photo = self.baker.photographer.photo(title, self.camera, pose)
+            # Where the index shows none of the thing, a change is noise or light through a door.
+            shown = any(memory.seen(numbers, each.part_numbers) for each in (self.photo, photo))
+            patch = shown and self._patch(title, self.photo, photo)
+            if not patch:
+                continue
+            sprite, box, picture = patch
+            when, unless = memory.conditions(thing, state)
+            name = f"s{room.number:02}_{thing.name}_state{state}"
+            look = {
+                "picture": picture,
+                "visible": False,
+                "when": when or None,
+                "unless": unless or None,
+            }
+            entries.append(self._placed("picture", box, name=name, **look))
+            cells[state] = _laid(self.photo.picture, sprite, box)
+            self.baker.result.faults += self._stranded(thing, state)
+        place = memory.place_number(view, room.views, thing)
+        for state, picture in cells.items():
+            small = picture.resize((288, 180), Image.LANCZOS)
+            self.baker.result.memories.append((thing.name, place, state, self.name, small))
+        return entries
+
+    def _stranded(self, thing, state):
+        """A hotspot on nothing but the thing would stay, whatever the overlay shows: that place
+        needs a view of its own for the state."""
+        own = memory.parts(thing)
+        for name, parts in self.objects.items():
+            parts = parts if isinstance(parts, (tuple, list)) else [parts]
+            if all(isinstance(part, Part) and part in own for part in parts):
+                flag = memory.conditions(thing, state)[0] or ["the start"]
+                yield f"view {self.name}: {name} stays on {thing.name} once {flag[0]}"
 
     def _label(self, name, label):
         box = self.camera.bounds(label.part, self.pose)
@@ -285,6 +349,15 @@ class _Shot:
             stops=stops or None,
         )
         return entry, target
+
+
+def _laid(picture, sprite, box):
+    """A picture with a patch laid over it, as the game shows it."""
+    laid = picture.convert("RGBA")
+    scale = laid.width / PICTURE.w
+    sprite = sprite.resize((round(box.w * scale), round(box.h * scale)), Image.BICUBIC)
+    laid.alpha_composite(sprite, (round((box.x - PICTURE.x) * scale), round(box.y * scale)))
+    return laid.convert("RGB")
 
 
 def _turned(box, pivot, degrees):

@@ -35,6 +35,25 @@ def slide(x=0, y=0, z=0):
     return placement(at=(x, y, z))
 
 
+class Move(NamedTuple):
+    """Places a part by a matrix: after its own place, before it, or instead of it.
+
+    Two moves alike are equal, so that views can be compared by their poses.
+    """
+
+    matrix: Matrix
+    how: str
+
+    @classmethod
+    def of(cls, matrix, how):
+        return cls(matrix.copy().freeze(), how)
+
+    def __call__(self, matrix):
+        if self.how == "after":
+            return matrix @ self.matrix
+        return self.matrix @ matrix if self.how == "before" else self.matrix
+
+
 class Change(NamedTuple):
     part: "Part"
     visible: Optional[bool] = None
@@ -77,6 +96,10 @@ class Part:
         """Every part of that name below this one, the nearest first."""
         return [each for each in self.family()[1:] if each.name == name]
 
+    def lineage(self):
+        """This part and those that hold it, the nearest first."""
+        return [self] + (self.parent.lineage() if self.parent else [])
+
     def family(self):
         members = [self]
         for member in members:
@@ -95,20 +118,20 @@ class Part:
     def open(self):
         if self.opens is None:
             raise ValueError(f"{self.name} does not open")
-        return Change(self, move=lambda matrix: matrix @ self.opens)
+        return Change(self, move=Move.of(self.opens, "after"))
 
     def moved(self, x=0, y=0, z=0):
         """Along the axes of the part that holds it."""
-        return Change(self, move=lambda matrix: slide(x, y, z) @ matrix)
+        return Change(self, move=Move.of(slide(x, y, z), "before"))
 
     def turned(self, x=0, y=0, z=0):
         """About its own origin and axes."""
-        return Change(self, move=lambda matrix: matrix @ swing(x, y, z))
+        return Change(self, move=Move.of(swing(x, y, z), "after"))
 
     def put(self, at, rot=0):
         """Stands it somewhere else in the set."""
         wanted = placement(at, rot, tuple(self.world().to_scale()))
-        return Change(self, move=lambda _: self.parent.world().inverted() @ wanted)
+        return Change(self, move=Move.of(self.parent.world().inverted() @ wanted, "instead"))
 
     def world(self, pose=()):
         above = self.parent.world(pose) if self.parent else Matrix()

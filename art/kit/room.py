@@ -7,6 +7,9 @@ one that ends in an underscore gets the room's number.
 
 The `stand_in` of a piece or a label is a part that shows in its place from afar, and is left out
 of the view on which the object itself stands.
+
+What the game remembers is declared once, as a `Thing`: an item where it lies, a lock undone, a
+mess made. The bake then keeps every view of it true (kit/memory.py).
 """
 
 from dataclasses import dataclass, field
@@ -70,6 +73,20 @@ class clip:
         self.states, self.visible = states, visible
 
 
+class when:
+    """A state of a remembered thing: the changes that show it once the game's `flag` holds."""
+
+    def __init__(self, flag, *pose):
+        self.flag, self.pose = flag, pose
+
+
+class Thing(NamedTuple):
+    """States in the order of play; before the first, the thing is as the set was built."""
+
+    name: str
+    states: tuple
+
+
 def numbered(pattern, objects, first=1):
     """A family of objects: `**numbered("lock{}", wheels)` gives lock1, lock2 and so on."""
     return {pattern.format(i): each for i, each in enumerate(objects, first)}
@@ -101,6 +118,7 @@ class Room:
     closeups: list = field(default_factory=list)
     items: list = field(default_factory=list)
     answers: dict = field(default_factory=dict)
+    things: list = field(default_factory=list)
 
     @property
     def folder(self):
@@ -120,8 +138,18 @@ class Room:
         self.closeups.append(View(number, camera, pose, objects))
 
     def item(self, name, slot, camera, *pose):
-        """An item's button, seen by a `studio` camera. Within a slot, later items lie on top."""
+        """An item's button, seen by a `studio` camera. Within a slot, later items lie on top.
+
+        Where the item lies in the set at the start, it is remembered as gone once picked up.
+        """
         self.items.append(Item(name, slot, camera, pose))
+        if all(not each.hidden for each in camera.subject.lineage()):
+            self.remember(name, when(f"{name}_pos_", camera.subject.gone))
+
+    def remember(self, name, *states):
+        """A thing that the game changes for good, such as `when("ilock_", door.open)`."""
+        states = tuple(when(self.full_name(each.flag), *each.pose) for each in states)
+        self.things.append(Thing(name, states))
 
     def answer(self, name, values):
         self.answers[self.full_name(name)] = [str(value) for value in values]

@@ -66,3 +66,41 @@ def _tiled(cells, columns):
     for i, cell in enumerate(cells):
         sheet.alpha_composite(cell.convert("RGBA"), (i % columns * width, i // columns * height))
     return sheet.convert("RGB")
+
+
+def write_state_sheets(folder, memories, state_names, rows_a_page=8):
+    """For each remembered thing and each place that shows it, the place in each of the thing's
+    states side by side: states1.png and so on. Returns their paths."""
+    places = {}
+    for thing, group, state, view, picture in memories:
+        places.setdefault((thing, group), {}).setdefault(state, (view, picture))
+    rows = []
+    for (thing, _), states in sorted(places.items()):
+        if len(states) < 2:
+            continue
+        cells = []
+        for state, caption in enumerate(state_names[thing]):
+            view, picture = states.get(state, ("", Image.new("RGB", (288, 180), "#303840")))
+            cell = picture.copy()
+            text = f"{thing}: {view} {caption}" if view else f"{thing}: {caption}, not shown here"
+            ImageDraw.Draw(cell).text(
+                (3, cell.height - 15),
+                text,
+                "yellow",
+                ImageFont.truetype(FONT, 11),
+                stroke_width=1,
+                stroke_fill="black",
+            )
+            cells.append(cell)
+        rows.append(cells)
+    paths = []
+    for i in range(0, len(rows), rows_a_page):
+        page = rows[i : i + rows_a_page]
+        columns = max(len(row) for row in page)
+        sheet = Image.new("RGB", (292 * columns, 184 * len(page)), "#5b7478")
+        for y, row in enumerate(page):
+            for x, cell in enumerate(row):
+                sheet.paste(cell, (x * 292, y * 184))
+        paths.append(folder / f"states{i // rows_a_page + 1}.png")
+        sheet.save(paths[-1], compress_level=1)
+    return paths

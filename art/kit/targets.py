@@ -38,12 +38,13 @@ def faults(targets, obstacles=()):
     banner = mask_of(BANNER)
     covered = np.logical_or.reduce([banner, *map(mask_of, obstacles)])
     for name, pixels, area in reversed(targets):
-        count = pixels.sum()
-        small = area.h < 3 * BANNER.h
+        count, under = pixels.sum(), (pixels & banner).sum()
+        # A tall thing may stand behind the banner; anything smaller must be wholly clear of it.
+        tall = area.h >= 3 * BANNER.h
         if count < 12:
             yield f"{name} cannot be seen"
-        elif (pixels & banner).sum() > count * (0.1 if small else 0.4):
-            yield f"{name} lies under the banner"
+        elif under > (count * 0.1 if tall else 0):
+            yield f"{name} lies under the banner ({under} of its {count} cells)"
         elif (pixels & ~covered).sum() < count * 0.4:
             yield f"{name} is covered by other hit areas"
         covered = covered | mask_of(area)

@@ -542,10 +542,12 @@ def safe(size=(0.55, 0.5, 0.65), colour="#35524a", lock="dial"):
         part("top", (0, 0, tall / 2))
         for name, z in ("shelf1", 0.01), ("shelf2", 0.012 - mouth[1] / 2):
             _ledge(name, (mouth[0], d - 0.12, 0.012), felt, (0, 0.015, z))
-        with part("door", (-mouth[0] / 2, -d / 2 - 0.022, 0), opens=swing(z=-108)):
+        # Hung at the outer edge, so that the open door swings clear of the safe's own front.
+        with part("door", (-w / 2, -d / 2 - 0.022, 0), opens=swing(z=-108)):
             for z in -0.3, 0.3:
                 hinge(0.11, brass(), at=(-0.006, 0, z * mouth[1]))
-            with frame(at=(mouth[0] / 2, 0, 0)):
+                box((0.06, 0.005, 0.04), brass(), at=(0.03, 0, z * mouth[1]))  # its leaf
+            with frame(at=(w / 2, 0, 0)):
                 _safe_door(*mouth, enamel, lock)
 
 

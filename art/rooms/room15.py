@@ -32,11 +32,14 @@ def blade():
         face = [(x, -2.2 * x * x, z) for x in spread(9, -half, half)]
         return face + [(x, y + 0.005, z) for x, y, _ in face[::-1]]
 
-    loft([section(z * z) for z in spread(24, 0, 0.5)], metal("#eef2f5", 0.42))
-    tube(upright([(0, 0.1), (0, 0.25)]), [0.003, 0.024], RED, sides=16)
-    lathe([(0.024, 0.25), (0.027, 0.35), (0.022, 0.35), (0.021, 0.3)], RED)
+    # Steel, pressed into a ridge that runs up into a short red socket: a red spine or rim would
+    # cross the blade like an X.
+    steel = metal("#b9c3cc", 0.36)
+    loft([section(z * z) for z in spread(24, 0, 0.5)], steel)
+    tube(upright([(0, 0.13), (0, 0.25)]), [0.002, 0.014], steel, sides=16)
+    tube([(x, -2.2 * x * x, 0.25) for x in spread(9, -0.107, 0.107)], 0.007, metal("#8d98a3", 0.4))
+    lathe([(0.017, 0.235), (0.027, 0.27), (0.027, 0.35), (0.022, 0.35), (0.021, 0.3)], RED)
     cyl(0.022, 0.04, matte("#1a1210"), at=(0, 0, 0.3))
-    tube([(x, -2.2 * x * x, 0.25) for x in spread(9, -0.107, 0.107)], 0.008, RED)
 
 
 @prop
@@ -137,7 +140,7 @@ def flower_bed():
         foliage((0.16, 0.11, 0.16), "#6aa846", 0.04, (x, y * 0.7, 0.2), "#b58cf2", seed)
     with frame(at=(0, -0.12, 0.1)):
         loose_earth()
-    with frame(at=(-0.33, 0.02, 0.1), rot=(-12, -8, 10)):
+    with part("sign", at=(-0.33, 0.02, 0.1), rot=(-12, -8, 10)):
         box((0.022, 0.012, 0.2), wood("#e2b06a"))
         box((0.17, 0.014, 0.13), paint("#fbf3dc"), at=(0, -0.01, 0.15))
         decal(0.16, dig_here(), at=(0, -0.017, 0.215))
@@ -185,8 +188,9 @@ def gateway():
     with part("leaf", at=(-half + 0.03, 0, 0.08), opens=swing(z=82)):
         with frame(at=(half - 0.03, 0, 0)):
             ironwork(half - 0.05)
-            box((0.24, 0.06, 0.3), IRONWORK, r=0.015, at=(half - 0.16, 0, 0.85))
-            keyhole(0.22, at=(half - 0.16, -0.03, 1.0))
+            with part("lock"):
+                box((0.24, 0.06, 0.3), IRONWORK, r=0.015, at=(half - 0.16, 0, 0.85))
+                keyhole(0.22, at=(half - 0.16, -0.03, 1.0))
 
 
 def ironwork(half):
@@ -300,7 +304,15 @@ at_bed = camera(bed.point(0, 0, 0.22), 1.75, turn=-22, tilt=46)
 at_gate = camera(gate.point(z=1.3), 4.7, turn=3, tilt=3)
 dug = bed.mound.gone, bed.hole.shown
 
-room.view(535, garden, swing=oak.swing, fountain=basin, plants=bed, gate=gate)
+# The guide points at the sign amid the plants, and at the gate's own leaf between its posts.
+room.view(
+    535,
+    garden,
+    swing=oak.swing,
+    fountain=basin,
+    plants=aimed(bed, bed.sign),
+    gate=aimed(gate, gate.leaf),
+)
 room.view(536, at_swing, shovel1.shown, getshovel1=shovel1)
 room.view(537, at_swing)
 room.view(538, at_fountain, shovel2.shown, getshovel2=shovel2)
@@ -308,7 +320,7 @@ room.view(539, at_fountain)
 room.view(540, at_bed, useshovel3=bed.mound)
 room.view(541, at_bed, dug, getkey=key)
 room.view(542, at_bed, dug, key.gone)
-room.view(543, at_gate, opengate=gate.leaf)
+room.view(543, at_gate, opengate=aimed(gate.leaf, gate.leaf.lock))
 room.view(544, at_gate, gate.leaf.open, endlevel=zone((GATE_WIDTH, 0.1, 2.1), gate.point(z=0.2)))
 
 room.closeup(74, studio(shovel2, turn=5, tilt=20, roll=50), useshovel1=shovel2)

@@ -26,15 +26,16 @@ def tap_mark(canvas, x, y):
         canvas.path(HAND, CREAM, NIGHT, 2.5)
 
 
-def _hotspot(name):
+def _aim(name):
+    """The point on a hotspot's thing that the bake found."""
     layout = json.loads((ROOM / "layout.json").read_text())
     objects = layout["objects"] + layout["inside"]["examine_mc"]
-    return next(Box(*each["box"]) for each in objects if each.get("name") == f"s15_{name}")
+    return next(each["aim"] for each in objects if each.get("name") == f"s15_{name}")
 
 
 def _scene(view, hotspot, width, lean=0):
     """`width` units of a view around a hotspot, which `lean` moves to the left of the middle."""
-    x, y = _hotspot(hotspot).centre
+    x, y = _aim(hotspot)
     crop = Box.around(x + lean, y, width, width * WINDOW.h / WINDOW.w).pushed_into(PICTURE)
     canvas, zoom = Canvas(WINDOW.w, WINDOW.h, scale=2), WINDOW.w / width
     with canvas.at(-crop.x * zoom, -crop.y * zoom, scale=zoom):

@@ -42,8 +42,9 @@ def banner():
     return canvas
 
 
-def window_icon():
-    canvas = Canvas(128, 128, scale=2)
+def window_icon(pixels=256):
+    """The key on an enamel tile, `pixels` square: the window's icon and the desktop's."""
+    canvas = Canvas(128, 128, scale=pixels / 128)
     canvas.rect(4, 4, 120, 120, radial((50, 40), 100, SEA, INK), brass(0, 128), 4, r=26)
     for drop, paint in ((3, NIGHT + "a0"), (0, brass(-150, 30))):
         with canvas.at(55, 109 + drop, scale=0.68):

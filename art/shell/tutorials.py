@@ -1,5 +1,6 @@
 """The two tutorials: rooms 15 and 16 retold one tap at a time, in those rooms' own pictures."""
 
+import functools
 import json
 from typing import NamedTuple, Optional
 
@@ -15,6 +16,7 @@ from .widgets import MENU_LAYER, button, round_face, saved, worded_face
 # Within a tutorial's clip.
 PICTURES, PIECES, CLOSE_UP, BAR, GUIDE = range(5)
 POINTER = 280
+RING = 45
 CAPTION = Box.around(PICTURE.centre[0], 38, 680, 60)
 
 
@@ -27,8 +29,10 @@ class Step(NamedTuple):
     tap: str
     words: str
     bar: str = ""
-    # Where the hand points, if not at `tap`: one name, or several for the middle of them all.
+    # Where the hand points, if not at `tap`: one name, or a row of several that the ring takes in.
     point_at: Optional[str] = None
+    # The view's overlays that show what has been done so far.
+    done: str = ""
 
 
 # fmt: off
@@ -53,6 +57,7 @@ GARDEN = [
     Step("bt1_btn17", 544, "endlevel", "Step through, and you are out!"),
 ]
 
+AFTER_THE_BOTTLE = "boxmask openmask spillmask keymask"
 POOLSIDE = [
     Step("t1_btn1", 545, "flowers", "Search the flowers."),
     Step("t1_btn2", 546, "getstick", "Take the cane."),
@@ -69,13 +74,13 @@ POOLSIDE = [
     Step("t1_btn12", 554, "glasses", "Turn the knobs to match the glasses.", "glasses", "boxbtn1 boxbtn4"),
     Step("t1_btn13", 552, "getopener", "Take the bottle opener."),
     Step("t1_btn14", 553, "back", "Go back.", "opener"),
-    Step("t1_btn15", 545, "chairs", "Go to the loungers.", "opener"),
+    Step("t1_btn15", 545, "chairs", "Go to the loungers.", "opener", done="boxmask"),
     Step("t1_btn17", 555, "opener", "Select the opener.", "opener"),
     Step("t1_btn18", 555, "useopener", "Open the bottle.", "opener*"),
     Step("t1_btn19", 556, "bottle1", "Tip the bottle over."),
     Step("t1_btn20", 557, "bottle2", "Take the key."),
     Step("t1_btn21", 561, "back", "Go back.", "key"),
-    Step("t1_btn22", 545, "door", "Go to the door.", "key"),
+    Step("t1_btn22", 545, "door", "Go to the door.", "key", done=AFTER_THE_BOTTLE),
     Step("t1_btn23", 559, "key", "Select the key.", "key"),
     Step("t1_btn24", 559, "opendoor", "Unlock the door.", "key*"),
     Step("t1_btn25", 560, "endlevel", "From here on you are on your own!"),
@@ -117,15 +122,19 @@ def _opening(title, words, **choices):
     return entries
 
 
-def _pointer():
-    """A ring around the spot and a finger on its rim, so that what is meant stays in sight."""
-    canvas = Canvas(POINTER, POINTER, scale=2)
-    with canvas.at(POINTER / 2, POINTER / 2):
+@functools.cache
+def _pointer(length):
+    """A ring around the spot, drawn out to take in a row `length` long, and a finger on its rim,
+    so that what is meant stays in sight."""
+    canvas = Canvas(POINTER + length, POINTER, scale=2)
+    with canvas.at((POINTER + length) / 2, POINTER / 2):
         for colour, width in (NIGHT + "a0", 11), (GOLD, 6), (CREAM, 2):
-            canvas.circle(0, 0, 45, None, colour, width)
+            canvas.rect(
+                -RING - length / 2, -RING, 2 * RING + length, 2 * RING, None, colour, width, RING
+            )
         with canvas.at(16, 34, turn=-25, scale=1.2):
             canvas.path(HAND, CREAM, NIGHT, 2.5)
-    return canvas
+    return saved(f"pointer-{length}" if length else "pointer", canvas)
 
 
 class _Tutorial:
@@ -137,7 +146,7 @@ class _Tutorial:
 
         caption = Canvas(CAPTION.w, CAPTION.h, scale=1.5)
         plate(caption, 4, 3, CAPTION.w - 8, CAPTION.h - 10)
-        self.pointer, self.caption = saved("pointer", _pointer()), saved("caption", caption)
+        self.caption = saved("caption", caption)
 
     def find(self, view, name):
         wanted = f"s{self.room}_{name}", [int(str(view).lstrip("c"))]
@@ -146,7 +155,7 @@ class _Tutorial:
     def clip(self, name, screen, extras):
         inside = [*self._frame(), *self._scene(1, self.steps[0].view), *extras]
         for number, step in enumerate(self.steps, 2):
-            inside += self._scene(number, step.view)
+            inside += self._scene(number, step.view, step.done.split())
             inside += self._bar(number, step)
             inside += self._guide(number, step)
         backdrop = dict(solid=True, fill=NIGHT, layer=MENU_LAYER)
@@ -159,7 +168,7 @@ class _Tutorial:
         for slot in range(1, 7):
             yield _picture(every_view, slot_box(slot), "shell/slot.webp")
 
-    def _scene(self, number, view):
+    def _scene(self, number, view, done=()):
         picture = f"room{self.room}/{view}.webp"
         if isinstance(view, str):
             close = round_face(glyphs.cross, CLOSE_BUTTON.w, bright=True)
@@ -168,6 +177,9 @@ class _Tutorial:
             yield _picture([number], CLOSE_BUTTON, close, CLOSE_UP)
         else:
             yield _picture([number], PICTURE, picture)
+        for name in done:
+            overlay = self.find(view, name)
+            yield _picture([number], overlay["box"], overlay["picture"])
         if view != self.steps[0].view:
             yield _picture([number], BACK_ARROW, "shell/back.webp")
 
@@ -181,28 +193,40 @@ class _Tutorial:
             yield _picture([number], item["box"], item["picture"], BAR)
 
     def _guide(self, number, step):
-        spot = self._middle(step.view, (step.point_at or step.tap).split())
+        names = (step.point_at or step.tap).split()
+        if len(names) == 1:
+            spot, length = self._aim(step.view, names[0]), 0
+        else:
+            row = _bounds([Box(*self.find(step.view, name)["box"]) for name in names])
+            spot, length = row.centre, max(row.w + 20 - 2 * RING, 0)
         # The hand reaches in from the middle of the stage, clear of what it points at.
         turn = 70 if spot[0] > CLOSE_BUTTON.x else -80 if spot[0] < PICTURE.x else 0
+        ring = Box.around(*spot, POINTER + length, POINTER)
         words = dict(text=step.words, size=28, colour=CREAM, layer=GUIDE)
         yield _picture([number], CAPTION, self.caption, GUIDE)
         yield placed("text", [number], CAPTION._replace(y=CAPTION.y - 3), **words)
-        yield _picture(
-            [number], Box.around(*spot, POINTER, POINTER), self.pointer, GUIDE, rotation=turn
-        )
+        rotation = None if length else turn
+        yield _picture([number], ring, _pointer(round(length)), GUIDE, rotation=rotation)
         yield button(step.button, [number], self._area(step.view, step.tap), None, layer=GUIDE)
 
-    def _middle(self, view, names):
-        areas = [self._area(view, name) for name in names]
-        left, top = min(a.x for a in areas), min(a.y for a in areas)
-        right, bottom = max(a.x + a.w for a in areas), max(a.y + a.h for a in areas)
-        return Box(left, top, right - left, bottom - top).centre
+    def _aim(self, view, name):
+        """A point on the thing itself, which the bake finds for a room's hotspots."""
+        if name in ("back", "close") or name in self.items:
+            return self._area(view, name).centre
+        entry = self.find(view, name)
+        return entry.get("aim") or Box(*entry["box"]).centre
 
     def _area(self, view, name):
         if name in ("back", "close"):
             return BACK_ARROW if name == "back" else CLOSE_BUTTON
         entry = self.items.get(name) or self.find(view, name)
         return Box(*entry.get("hit", entry["box"]))
+
+
+def _bounds(boxes):
+    left, top = min(b.x for b in boxes), min(b.y for b in boxes)
+    right, bottom = max(b.x + b.w for b in boxes), max(b.y + b.h for b in boxes)
+    return Box(left, top, right - left, bottom - top)
 
 
 def _picture(views, box, picture, layer=PICTURES, **properties):

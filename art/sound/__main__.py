@@ -2,10 +2,12 @@
 
 import argparse
 import zlib
+from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
 from numpy import random
 
+from . import meter
 from .effects import EFFECTS
 from .master import write_ogg
 from .music import music
@@ -33,9 +35,11 @@ def main():
     )
     names = parser.parse_args().only
     FOLDER.mkdir(parents=True, exist_ok=True)
-    for name in names:
-        bake(name)
-    print(f"Baked {len(names)} of {len(SOUNDS)} sounds")
+    with ProcessPoolExecutor() as pool:
+        list(pool.map(bake, names))
+    print(f"Baked {len(names)} of {len(SOUNDS)} sounds. The meter reads, as the game plays them:")
+    if not meter.report(FOLDER):
+        raise SystemExit("Some sounds are out of their bands")
 
 
 main()

@@ -41,9 +41,11 @@ from .kit import (
     unit,
 )
 from .master import master_effect
+from .music import LOUDNESS as MUSIC
 
-# Loudness of an effect's strongest moment, in LUFS.
-SOFT, NORMAL, LOUD = -14, -10, -8
+# Loudness of an effect's loudest 400 ms, in LU above the music. The frequent clicks are soft but
+# not masked by it; everything else stands clearly above it.
+SOFT, NORMAL, LOUD = 1, 5, 7
 
 EFFECTS = {}
 
@@ -53,7 +55,7 @@ def effect(loudness=NORMAL, room=0.22):
 
     def enter(recipe):
         name = "snd" + recipe.__name__
-        EFFECTS[name] = lambda: master_effect(in_room(recipe(), room, 0.45), loudness)
+        EFFECTS[name] = lambda: master_effect(in_room(recipe(), room, 0.45), MUSIC + loudness)
         return recipe
 
     return enter
@@ -64,25 +66,27 @@ def effect(loudness=NORMAL, room=0.22):
 
 @effect(SOFT, room=0.08)
 def btn():
-    return mix((0, 1, chime("D5", 0.16)), (0, 0.5, wood(440, 0.06)))
+    return mix((0, 1, chime("D5", 0.22)), (0, 0.5, wood(440, 0.06)))
 
 
 @effect(SOFT, room=0.1)
 def click():
     """A push button, down and up."""
-    return mix((0, 1, plastic(820)), (0, 0.4, thud(240, 0.05)), (0.05, 0.6, plastic(1150)))
+    return mix(
+        (0, 1, plastic(820, 0.16)), (0, 0.3, thud(240, 0.05)), (0.05, 0.7, plastic(1150, 0.16))
+    )
 
 
 @effect(SOFT, room=0.1)
 def tick():
-    return mix((0, 0.7, metal(1900, 0.09)), (0, 1, wood(760, 0.09)))
+    return mix((0, 0.7, metal(1900, 0.32)), (0, 1, wood(760, 0.16)))
 
 
 @effect(SOFT, room=0.1)
 def lock():
     """A brass wheel climbing out of one notch and dropping into the next."""
     return mix(
-        (0, 0.4, metal(1500, 0.03)), (0.028, 1, metal(1050, 0.08)), (0.028, 0.8, wood(340, 0.08))
+        (0, 0.4, metal(1500, 0.05)), (0.028, 1, metal(1050, 0.3)), (0.028, 0.5, wood(340, 0.14))
     )
 
 
@@ -91,7 +95,7 @@ def beep():
     return buzzer("D6", 0.1)
 
 
-@effect(NORMAL - 2, room=0.05)
+@effect(room=0.05)
 def beepreset():
     return mix((0, 0.9, buzzer("A5", 0.09)), (0.11, 1, buzzer("F6", 0.2)))
 
@@ -119,7 +123,7 @@ def closed():
     tries = [(0, 1, 900), (0.19, 0.85, 830)]
     return mix(
         *[(at, gain, rattle(metal(size), 0, 0.03, 0.055)) for at, gain, size in tries],
-        *[(at + 0.025, gain, wood(size / 5, 0.2)) for at, gain, size in tries],
+        *[(at + 0.025, gain, wood(size / 5, 0.32)) for at, gain, size in tries],
     )
 
 
@@ -148,7 +152,7 @@ def opendrwr1():
 def closedrwr1():
     return mix(
         (0, 0.55, slide(0.3, wood(235, 0.07), 1300)),
-        (0.26, 1, wood(165, 0.24)),
+        (0.26, 1, wood(165, 0.3)),
         (0.26, 0.5, thud(110)),
         (0.29, 0.15, rattle(plastic(1200), 0, 0.04, 0.09)),
     )
@@ -166,10 +170,10 @@ def openbox():
 @effect()
 def closebox():
     return mix(
-        (0, 0.15, whoosh(0.09, 900)),
-        (0.07, 1, rattle(wood(290, 0.2), 0, 0.04)),
-        (0.07, 0.5, thud(170, 0.14)),
-        (0.13, 0.45, metal(1700)),
+        (0, 0.1, whoosh(0.09, 900)),
+        (0.07, 1, rattle(wood(290, 0.4), 0, 0.04)),
+        (0.07, 0.5, thud(170, 0.3)),
+        (0.13, 0.45, metal(1700, 0.2)),
     )
 
 
@@ -188,8 +192,9 @@ def opencloset():
 def closecloset():
     return mix(
         (0, 0.2, creak(0.16, metal(780, 0.025), 450, 300)),
-        (0.15, 1, rattle(wood(195, 0.22), 0, 0.065, 0.105)),
-        (0.255, 0.5, plastic(760)),
+        (0.15, 1, rattle(wood(195, 0.4), 0, 0.065, 0.105)),
+        (0.15, 0.4, thud(150, 0.25)),
+        (0.255, 0.5, plastic(760, 0.1)),
     )
 
 
@@ -220,7 +225,7 @@ def openfridge():
     """A rubber seal peels away, pops, and lets the air in."""
     return mix(
         (0, 0.5, creak(0.13, burst(0.012, 300, 1800), 70, 320)),
-        (0.11, 1, thud(135, 0.25)),
+        (0.11, 1, thud(135, 0.3)),
         (0.11, 0.5, latch(520)),
         (0.13, 0.4, rub(0.5, 1300, 600, 350)),
         (0.26, 0.13, rattle(metal(2500, 0.2), 0, 0.08, 0.19)),
@@ -271,17 +276,21 @@ def openbook():
 
 @effect()
 def closebook():
+    """The pages clap shut and the cover thumps down on the table."""
     return mix(
-        (0, 0.25, rub(0.12, 2200, 900)), (0.1, 1, thud(175, 0.2)), (0.1, 0.6, burst(0.1, 500, 2800))
+        (0, 0.25, rub(0.12, 2200, 900)),
+        (0.1, 0.8, thud(175, 0.4)),
+        (0.1, 0.5, burst(0.16, 500, 2800)),
+        (0.1, 1, wood(230, 0.45)),
     )
 
 
-@effect(NORMAL - 1, room=0.15)
+@effect(room=0.15)
 def paper():
     return mix((0, 1, crinkle(0.3, 260)), (0.24, 0.8, crinkle(0.32, 160)))
 
 
-@effect(NORMAL - 1, room=0.15)
+@effect(room=0.15)
 def paperflip():
     return mix(
         (0, 0.45, crinkle(0.13, 200)),
@@ -314,7 +323,7 @@ def saw():
     )
 
 
-@effect(NORMAL - 1)
+@effect()
 def clean():
     """A cloth goes back and forth until the surface squeaks."""
     return mix(
@@ -326,13 +335,13 @@ def clean():
     )
 
 
-@effect(NORMAL - 1, room=0.15)
+@effect(room=0.15)
 def scratch():
     strokes = ((0, 0.13), (0.16, 0.11), (0.3, 0.12), (0.46, 0.2))
     return mix(*[(at, 1, rasp(length, plastic(1500), 160, 520)) for at, length in strokes])
 
 
-@effect(NORMAL - 1)
+@effect()
 def iron():
     """The plate is set down, breathes steam and glides over the cloth."""
     steam = shape(hiss(0.9, 3600), 0, 1, 0.7, 0.4, 0.15, 0)
@@ -344,20 +353,21 @@ def iron():
     )
 
 
-@effect(NORMAL - 1)
+@effect()
 def spray():
     """The can is shaken, then pressed."""
     shakes = [(at, 0.9, rattle(metal(1750, 0.1), 0, 0.025)) for at in (0, 0.11, 0.22)]
     return mix(*shakes, (0.38, 0.4, plastic(1400)), (0.39, 1, fade(hiss(0.7, 5500), 0.015, 0.12)))
 
 
-@effect()
+@effect(room=0.3)
 def whip():
     """A quick slash that ends in a snap."""
     return mix(
-        (0, 0.6, whoosh(0.17, 3000)),
-        (0.14, 1, burst(0.09, 900, 7000)),
-        (0.14, 0.5, thud(260, 0.09)),
+        (0, 0.35, whoosh(0.2, 3000)),
+        (0.17, 1, burst(0.3, 1200, 7000)),
+        (0.2, 0.5, burst(0.3, 1800, 8000)),
+        (0.17, 0.5, thud(300, 0.3)),
     )
 
 

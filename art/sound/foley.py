@@ -42,8 +42,8 @@ def metal(size, seconds=0.08):
     return mix((0, 1, body), (0, 0.4, burst(0.015, size, 8000)))
 
 
-def plastic(size):
-    body = modes(size, PANEL[:6], 0.045, brightness=0.4)
+def plastic(size, seconds=0.045):
+    body = modes(size, PANEL[:6], seconds, brightness=0.4)
     return mix((0, 1, body), (0, 0.3, burst(0.012, size, 6000)))
 
 

@@ -1,7 +1,8 @@
 """The background music: a slow waltz in D minor for harp, strings and a few soloists.
 
-A question and its answer, a warmer middle in F major, the answer again, and a near-empty passage
-that leads back to the start. A bar is (chord, melody); a note lasts a beat unless it says ":beats".
+A question and its answer, a warmer middle in F major, the answer again, a near-empty passage, and
+two bars that flow back into the start without a break. A bar is (chord, melody); a note lasts a
+beat unless it says ":beats".
 """
 
 import numpy as np
@@ -11,7 +12,7 @@ from .kit import band, in_room, pitch, samples
 from .master import master_music
 from .midi import Instrument, Note, perform
 
-LOUDNESS = -18
+LOUDNESS = -15  # the game plays it at -23
 SECONDS_PER_BEAT = 0.75
 BEATS_PER_BAR = 3
 
@@ -83,8 +84,10 @@ STILLNESS = (
     ("G/D", "G5:3"),
     ("Bb", "- D5:.5 F5:.5 A5"),
     ("Gm7", "G5:2 D5"),
-    ("Asus", "E5:3"),
-    ("A", "-:3"),
+)
+RETURN = (
+    ("Asus", "E5:2 D5"),
+    ("A", "C#5:2 D5:.5 E5:.5"),
 )
 
 # The harp's figures, as (beat, string).
@@ -98,8 +101,9 @@ SECTIONS = (
     (ANSWER, VIBRAPHONE, LILTING, True, 68),
     (WANDERING, CLARINET, FLOWING, False, 64),
     (RISING, FLUTE, FLOWING, True, 68),
-    (ANSWER, CELESTA, LILTING, True, 68),
+    (ANSWER, CELESTA, LILTING, True, 62),
     (STILLNESS, CELESTA, SPARSE, True, 62),
+    (RETURN, CELESTA, FLOWING, True, 64),
 )
 
 
@@ -128,7 +132,7 @@ def bars():
     """Yields the notes of each bar, timed from its own start."""
     for section, soloist, figure, with_strings, velocity in SECTIONS:
         for index, (chord, line) in enumerate(section):
-            swell = round(velocity + 6 * np.sin(np.pi * index / len(section)))
+            swell = round(velocity + 4 * np.sin(np.pi * index / len(section)))
             yield [
                 *melody(line, soloist, swell),
                 *accompaniment(chord, figure, with_strings, swell),

@@ -11,9 +11,10 @@ namespace latchkey {
 
 // A store in a text file, one "key = true" a line.
 //
-// A flush replaces the file in one step. From a damaged file the good lines are kept, and the
-// original is set aside as NAME.damaged; a file that cannot be read is left alone. Whatever goes
-// wrong, the keys stay in memory and only the first problem is reported.
+// A flush replaces the file in one step. From a damaged file, or one too large to be the store,
+// the good lines are kept; the first flush sets the original aside as NAME.damaged (or .damaged.2,
+// and so on, beside earlier ones) and says so. A file that cannot be read is left alone. Whatever
+// goes wrong, the keys stay in memory and only the first problem is reported.
 class FileStore final : public Store {
  public:
   // An empty path stands for a data folder that could not be had.
@@ -25,8 +26,12 @@ class FileStore final : public Store {
   void flush() override;
 
  private:
-  // Tells whether every line was sound.
-  bool add_keys(const std::string& text);
+  struct Reading {
+    std::size_t keys = 0;  // in good lines
+    bool sound = true;     // and nothing else
+  };
+
+  Reading add_keys(const std::string& text);
   void save();
   void attempt(const std::function<void()>& action);
 

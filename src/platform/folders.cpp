@@ -13,7 +13,8 @@ std::string assets_near_program() {
   const auto beside = program_folder / "assets";
   std::error_code unreachable;
   if (std::filesystem::is_directory(beside, unreachable)) return beside;
-  return (program_folder / "../share/latchkey").lexically_normal();
+  // Installed, the program is in PREFIX/games and its data in PREFIX/share/games/latchkey.
+  return (program_folder / "../share/games/latchkey").lexically_normal();
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ Fonts::Fonts(const std::string& folder)
       mono_(open(folder + "/dejavu/DejaVuSansMono-Bold.ttf")) {}
 
 Fonts::Face Fonts::open(const std::string& path) {
-  Face face(TTF_OpenFont(path.c_str(), static_cast<int>(TextStyle{}.size)));
+  Face face(TTF_OpenFontRW(open_sdl_file(path), 1, static_cast<int>(TextStyle{}.size)));
   // A truncated font may open all the same, with its outlines gone.
   int top = 0;
   if (face) TTF_GlyphMetrics(face.get(), 'A', nullptr, nullptr, nullptr, &top, nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/file_error.h"
+#include "runtime/regular_file.h"
 
 namespace latchkey {
 namespace {
@@ -31,8 +32,11 @@ struct Png : png_image {
 };
 
 Surface load_png(const std::string& path) {
+  const std::string file = read_regular_file(path);
   Png png;
-  if (!png_image_begin_read_from_file(&png, path.c_str())) throw FileError(path, png.message);
+  if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) {
+    throw FileError(path, png.message);
+  }
   png.format = PNG_FORMAT_BGRA;
   Surface image =
       blank_image(static_cast<int>(png.width), static_cast<int>(png.height), true, path);
@@ -43,15 +47,14 @@ Surface load_png(const std::string& path) {
 }
 
 Surface load_webp(const std::string& path) {
-  std::size_t size = 0;
-  const Handle<std::uint8_t, SDL_free> file(
-      static_cast<std::uint8_t*>(SDL_LoadFile(path.c_str(), &size)));
-  if (!file) throw FileError(path, "cannot be opened");
-  if (WebPBitstreamFeatures webp; WebPGetFeatures(file.get(), size, &webp) == VP8_STATUS_OK) {
+  const std::string bytes = read_regular_file(path);
+  const auto* file = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const std::size_t size = bytes.size();
+  if (WebPBitstreamFeatures webp; WebPGetFeatures(file, size, &webp) == VP8_STATUS_OK) {
     Surface image = blank_image(webp.width, webp.height, webp.has_alpha, path);
     auto* pixels = static_cast<std::uint8_t*>(image->pixels);
     const auto room = static_cast<std::size_t>(image->pitch) * image->h;
-    if (WebPDecodeBGRAInto(file.get(), size, pixels, room, image->pitch)) return image;
+    if (WebPDecodeBGRAInto(file, size, pixels, room, image->pitch)) return image;
   }
   throw FileError(path, "is not a whole WebP picture");
 }

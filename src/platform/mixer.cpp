@@ -78,8 +78,12 @@ auto* Mixer::load(auto& sounds, std::string_view sound, auto read_file) {
   const auto [entry, is_new] = sounds.try_emplace(std::string(sound));
   if (is_new && open_device()) {
     const std::string path = folder_ + "/" + entry->first + ".ogg";
-    entry->second.reset(read_file(path.c_str()));
-    if (!entry->second) report(path + ": " + Mix_GetError());
+    try {
+      entry->second.reset(read_file(open_sdl_file(path), 1));
+      if (!entry->second) report(path + ": " + Mix_GetError());
+    } catch (const FileError& error) {
+      report(error.what());
+    }
   }
   return entry->second.get();
 }
@@ -99,7 +103,7 @@ void Mixer::apply_volume() const {
 }
 
 void Mixer::play(std::string_view sound) {
-  Mix_Chunk* effect = load(effects_, sound, Mix_LoadWAV);
+  Mix_Chunk* effect = load(effects_, sound, Mix_LoadWAV_RW);
   if (!effect) return;
   if (const int channels = Mix_AllocateChannels(-1); Mix_Playing(-1) == channels) {
     Mix_AllocateChannels(2 * channels);
@@ -109,7 +113,7 @@ void Mixer::play(std::string_view sound) {
 }
 
 std::unique_ptr<SoundChannel> Mixer::loop(std::string_view sound, int repeats) {
-  Mix_Music* music = load(music_, sound, Mix_LoadMUS);
+  Mix_Music* music = load(music_, sound, Mix_LoadMUS_RW);
   // For music, unlike for effects, the count is of plays and not of extra plays.
   if (!music || Mix_PlayMusic(music, repeats) != 0) return nullptr;
   ++music_starts_;

@@ -7,6 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/file_error.h"
+#include "runtime/regular_file.h"
+
 namespace latchkey {
 
 template <auto release>
@@ -36,6 +39,16 @@ inline Surface opaque_surface(int width, int height) {
   return Surface(
       checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
               "make a surface"));
+}
+
+// A regular file for those of SDL's readers that read as they go. They close it. Throws a
+// FileError.
+inline SDL_RWops* open_sdl_file(const std::string& path) {
+  File file = open_regular_file(path);
+  SDL_RWops* stream = SDL_RWFromFP(file.get(), SDL_TRUE);
+  if (!stream) throw FileError(path, SDL_GetError());
+  static_cast<void>(file.release());  // the stream closes it
+  return stream;
 }
 
 }  // namespace latchkey

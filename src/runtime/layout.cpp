@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
 #include "runtime/file_error.h"
+#include "runtime/regular_file.h"
 
 namespace latchkey {
 namespace {
@@ -18,10 +17,57 @@ using Json = nlohmann::json;
 
 constexpr int kLargestNumber = 1'000'000;
 
-[[noreturn]] void reject(const Json& value, const std::string& expected) {
+// The layouts nest seven deep. Far deeper would only come from a broken file, and would run the
+// reader out of stack.
+constexpr int kDeepest = 100;
+
+// Counts the brackets outside strings: a fraction of the cost of a callback from the parser, which
+// slowed the reading of the layouts by a fifth.
+bool nests_too_deep(std::string_view json) {
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (in_string) {
+      if (c == '\\') ++i;  // the escaped character
+      in_string = c != '"';
+    } else if (c == '[' || c == '{') {
+      if (++depth > kDeepest) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    } else {
+      in_string = c == '"';
+    }
+  }
+  return false;
+}
+
+// Appends `value` as written until `text` is `length` long, and visits no more of it than that.
+void quote(const Json& value, std::string& text, std::size_t length) {
+  if (text.size() >= length) return;
+  if (!value.is_structured()) {
+    text += value.dump();
+    return;
+  }
+  text += value.is_array() ? '[' : '{';
+  for (auto item = value.begin(); item != value.end() && text.size() < length; ++item) {
+    if (item != value.begin()) text += ',';
+    if (value.is_object()) text += Json(item.key()).dump() + ':';
+    quote(*item, text, length);
+  }
+  text += value.is_array() ? ']' : '}';
+}
+
+// The start of the value as written, short enough for a message.
+std::string quote(const Json& value) {
   constexpr std::size_t kLongestQuote = 60;
-  throw std::invalid_argument("expected " + expected + ", found " +
-                              value.dump().substr(0, kLongestQuote));
+  std::string text;
+  quote(value, text, kLongestQuote);
+  return text.substr(0, kLongestQuote);
+}
+
+[[noreturn]] void reject(const Json& value, const std::string& expected) {
+  throw std::invalid_argument("expected " + expected + ", found " + quote(value));
 }
 
 const Json& list(const Json& value) {
@@ -132,6 +178,16 @@ void read_key(const std::string& key, const Json& value, ObjectLayout& object, O
     object.slot = whole_number(value, 1, ObjectLayout::kSlots);
   } else if (key == "stops") {
     for (const Json& stop : list(value)) object.stops.push_back(number(stop));
+  } else if (key == "when" || key == "unless") {
+    for (const Json& flag : list(value)) {
+      if (!flag.is_string()) reject(flag, "a flag's name");
+      (key == "when" ? object.when : object.unless).push_back(flag.get<std::string>());
+    }
+  } else if (key == "aim") {
+    // Where the tutorials point on a hotspot: only the shell's bake reads it.
+    if (list(value).size() != 2) reject(value, "a point");
+    number(value[0]);
+    number(value[1]);
   } else {
     throw std::invalid_argument("unknown key");
   }
@@ -143,7 +199,7 @@ ObjectLayout read_object(const Json& entry, ObjectLayout& clip) {
     try {
       read_key(key, value, object, clip);
     } catch (const std::exception& error) {
-      const std::string name = entry.value("name", Json("an object")).dump();
+      const std::string name = quote(entry.value("name", Json("an object")));
       throw std::invalid_argument(Json(key).dump() + " of " + name + ": " + error.what());
     }
   }
@@ -214,15 +270,12 @@ Layout::Layout() {
   root_.box = root_.hit = {0, 0, kStageWidth, kStageHeight};
 }
 
-void Layout::add_file(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) throw FileError(path, "cannot be opened");
-  std::ostringstream text;
-  text << file.rdbuf();
-  add_text(text.view(), path);
-}
+void Layout::add_file(const std::string& path) { add_text(read_regular_file(path), path); }
 
 void Layout::add_text(std::string_view json, const std::string& file_name) try {
+  if (nests_too_deep(json)) {
+    throw std::invalid_argument("nested over " + std::to_string(kDeepest) + " deep");
+  }
   const Json file = Json::parse(json);
   for (const auto& [key, section] : table(file)) {
     if (key == "labels") {

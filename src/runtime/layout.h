@@ -53,6 +53,10 @@ struct ObjectLayout {
   TextStyle style;
   int slot = 0;  // 0 for anything but an item's button
   std::vector<double> stops;
+  // The game's flags by which a room shows the object on entering its view: all of `when` hold
+  // and none of `unless`. Empty for an object that the room does not show so.
+  std::vector<std::string> when;
+  std::vector<std::string> unless;
 
   // A clip's own objects, from the bottom up, and the views that they list by number, in order.
   std::vector<ObjectLayout> objects;

@@ -43,7 +43,8 @@ void collect(const Clip& clip, const Inherited& above, std::vector<Shown>& shown
 void add_pictures(const ObjectLayout& clip, int view, const Area& place,
                   std::vector<InReach>& pictures) {
   for (const ObjectLayout* object : clip.objects_on(view)) {
-    if (!object->visible || object->alpha == 0) continue;
+    const bool by_flags = !object->when.empty() || !object->unless.empty();
+    if ((!object->visible || object->alpha == 0) && !by_flags) continue;
     const Rect& box = object->box;
     const Area area =
         carry({box.middle(), box.width, box.height, object->rotation}, clip.box, place);

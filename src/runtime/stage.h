@@ -51,7 +51,8 @@ class Stage {
   [[nodiscard]] Object* hit_test(Point point) const;
   // The pictures, as the layout names them, of the views that one tap on what is shown may lead
   // to, each once, the nearest hotspot's first. Pictures that stand hidden as written are left
-  // out; a handler that does not tell its reach adds none.
+  // out, unless a room may show them by its flags; a handler that does not tell its reach adds
+  // none.
   [[nodiscard]] std::vector<std::string> pictures_in_reach() const;
   // The same with the places where they first stand.
   [[nodiscard]] std::vector<InReach> in_reach() const;

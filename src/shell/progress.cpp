@@ -33,24 +33,25 @@ bool Progress::is_unlocked(int level) const {
   return level == 1 || keys_.contains(level_key(level));
 }
 
-void Progress::unlock(int level) { record(level_key(level)); }
+void Progress::unlock(int level) { record({level_key(level)}); }
 
 bool Progress::is_tutorial_due(int level) const {
   return level <= kTutorialCount && !keys_.contains(tutorial_key(level));
 }
 
-void Progress::finish_tutorial(int level) {
-  record(tutorial_key(level));
-  unlock(level + 1);
-}
+// One flush for both keys: a crash between two flushes would keep the tutorial finished but lose
+// the unlock that it earned.
+void Progress::finish_tutorial(int level) { record({tutorial_key(level), level_key(level + 1)}); }
 
 void Progress::unlock_everything() {
   for (const std::string& key : all_keys()) keys_.insert(key);
 }
 
-void Progress::record(const std::string& key) {
-  keys_.insert(key);
-  savedstuff_->write(key);
+void Progress::record(std::initializer_list<std::string> keys) {
+  for (const std::string& key : keys) {
+    keys_.insert(key);
+    savedstuff_->write(key);
+  }
   savedstuff_->flush();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -21,7 +22,8 @@ class Progress {
   void unlock_everything();
 
  private:
-  void record(const std::string& key);
+  // Writes the keys and then flushes once.
+  void record(std::initializer_list<std::string> keys);
 
   Store* savedstuff_ = nullptr;
   std::set<std::string> keys_;

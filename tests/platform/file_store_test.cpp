@@ -1,7 +1,16 @@
 #include "platform/file_store.h"
 
 #include <gmock/gmock.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+
+#include <array>
+#include <cerrno>
+#include <cstddef>
+#include <cstdlib>
 
 #include <csignal>
 #include <filesystem>
@@ -38,15 +47,36 @@ TEST_F(FileStoreTest, FlushedKeysOutliveTheRunAndASecondGameKeepsThem) {
   EXPECT_TRUE(FileStore(path).read("tut1"));
 }
 
-TEST_F(FileStoreTest, ADamagedFileGivesItsGoodLinesAndIsSetAside) {
+TEST_F(FileStoreTest, ADamagedFileGivesItsGoodLinesAndIsSetAsideBesideEarlierOnes) {
   const std::string damaged =
-      "level2 = true\n\xff\x01 = true\nlevel3 = false\ntut1 = true\r\nlevel1";
-  std::ofstream(path) << damaged;
+      "level2 = true\n\xff\x01 = true\nlevel3 = false\ntut1 = true\r\nlevel2 = true\nlevel1";
+  for (const char* copy : {".damaged", ".damaged.2"}) {
+    std::ofstream(path) << damaged << copy;
+    FileStore store(path);
+    EXPECT_EQ(store.size(), 2);
+    testing::internal::CaptureStderr();
+    keep(store, "tut2");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "latchkey: " + path + " was damaged; good keys kept: 2; the damaged file is now " +
+                  path + copy + "\n");
+    EXPECT_EQ(contents(path), "level2 = true\ntut1 = true\ntut2 = true\n");
+    EXPECT_EQ(contents(path + copy), damaged + copy);
+  }
+}
+
+// A store holds some 300 bytes.
+TEST_F(FileStoreTest, AFileFarTooLargeIsDamagedAndReadNoFurther) {
+  std::ofstream file(path);
+  for (int line = 0; line < 10'000; ++line) file << "tut1 = true\n";
+  file << "level2 = true\n";
+  file.close();
   FileStore store(path);
-  EXPECT_EQ(store.size(), 2);
+  EXPECT_FALSE(store.read("level2"));
+  testing::internal::CaptureStderr();
   keep(store, "tut2");
-  EXPECT_EQ(contents(path), "level2 = true\ntut1 = true\ntut2 = true\n");
-  EXPECT_EQ(contents(path + ".damaged"), damaged);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("was damaged"));
+  EXPECT_EQ(contents(path), "tut1 = true\ntut2 = true\n");
+  EXPECT_EQ(std::filesystem::file_size(path + ".damaged"), 10'000 * 12 + 14);
 }
 
 TEST_F(FileStoreTest, AFileThatCannotBeReadIsLeftAloneAndReportedOnce) {
@@ -73,6 +103,34 @@ TEST_F(FileStoreTest, DyingHalfWayThroughAFlushLeavesTheOldKeys) {
   };
   EXPECT_EXIT(flush_until_killed(), testing::KilledBySignal(SIGXFSZ), "");
   EXPECT_EQ(contents(path), "tut1 = true\n");
+}
+
+// From here on, in this process, every flock fails as on a file system without locks.
+void make_locks_fail() {
+  std::array filter{
+      sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+      sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+      sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{filter.size(), filter.data()};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+      prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+    std::exit(2);
+  }
+}
+
+TEST_F(FileStoreTest, WithoutTheLockItSaysSoOnceAndKeepsTheKeysInMemory) {
+  const auto play = [&] {
+    make_locks_fail();
+    FileStore store(path);
+    keep(store, "tut1");
+    keep(store, "level2");
+    std::exit(store.read("tut1") && store.read("level2") ? 0 : 1);
+  };
+  EXPECT_EXIT(play(), testing::ExitedWithCode(0),
+              "^latchkey: progress cannot be kept: [^\n]* cannot be locked: No locks available\n$");
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace

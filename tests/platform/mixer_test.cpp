@@ -1,10 +1,13 @@
 #include "platform/mixer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "tests/paths.h"
+#include "tests/platform/scratch_folder.h"
 
 namespace latchkey {
 namespace {
@@ -45,6 +48,23 @@ TEST(MixerTest, WithoutADeviceItIsSilent) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "heard again");
   mixer.set_volume(0.4);
   EXPECT_EQ(mixer.loop("sndmusic", 9999), nullptr);
+}
+
+TEST(MixerTest, ASpecialFileInASoundsPlaceIsReportedOnceAndNotWaitedFor) {
+  const ScratchFolder folder;
+  const std::string fifo = folder.path() + "/sndbtn.ogg";
+  const std::string inner_folder = folder.path() + "/sndmusic.ogg";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(inner_folder);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Mixer mixer(folder.path());
+  testing::internal::CaptureStderr();
+  mixer.play("sndbtn");
+  mixer.play("sndbtn");
+  EXPECT_EQ(mixer.loop("sndmusic", 1), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "latchkey: " + fifo + ": is not a regular file\nlatchkey: " + inner_folder +
+                ": is not a regular file\n");
 }
 
 }  // namespace

@@ -170,6 +170,36 @@ TEST(Reach, IsEveryViewThatTheStepsPartsMayShow) {
   EXPECT_THAT(room.object("s01_spot").reach(), ElementsAre(Destination{"", 6}));
 }
 
+TEST(Wiring, APictureShowsExactlyWhileItsFlagsSay) {
+  const std::string twice = R"("views": [1, 2], "visible": false, )";
+  TestRoom room(
+      entry("button", "s01_key", R"("views": [1, 2, 3], "slot": 1)") +
+      entry("picture", "s01_taken", twice + R"("when": ["key_pos_01"], "unless": ["iopen_01"])") +
+      entry("picture", "s01_open", twice + R"("when": ["iopen_01"])"));
+  Item key;
+  bool iopen = false;
+  room.item("s01_key", key, plain());
+  room.flag("iopen_01", iopen);
+  const auto shown = [&] {
+    return std::string(room.object("s01_taken").visible() ? "taken " : "") +
+           (room.object("s01_open").visible() ? "open" : "");
+  };
+  room.begin();
+  EXPECT_EQ(shown(), "");
+  key.pos = true;
+  EXPECT_EQ(shown(), "") << "a flag shows its picture from the next entry on";
+  room.show(2);
+  EXPECT_EQ(shown(), "taken ");
+  iopen = true;
+  room.show(1);
+  EXPECT_EQ(shown(), "open");
+}
+
+TEST(Wiring, APictureShownByAFlagThatTheRoomLacksIsAFault) {
+  TestRoom room(entry("picture", "s01_open", R"("visible": false, "when": ["iopen_01"])"));
+  EXPECT_THROW(room.begin(), std::logic_error);
+}
+
 TEST(Sounds, AreTheFilesInOrder) {
   std::set<std::string> files;
   for (const auto& file : std::filesystem::directory_iterator(assets_dir() + "/sounds")) {

@@ -34,6 +34,7 @@ class TestRoom : private TestWorld, public Room {
   explicit TestRoom(const std::string& objects, const std::string& answer = "");
 
   using Room::alias;
+  using Room::flag;
   using Room::item;
   using Room::on;
   using Room::on_enter;

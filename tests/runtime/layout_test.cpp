@@ -26,7 +26,7 @@ Layout shell() {
 TEST(LayoutTest, FilesMergeByLayerAndIntoEachOthersClips) {
   Layout layout = shell();
   layout.add_text(R"({
-    "objects": [{"kind": "picture", "name": "room", "views": [7], "box": [0, 0, 9, 9]}],
+    "objects": [{"kind": "picture", "name": "room", "views": [7], "box": [0, 0, 9, 9], "aim": [4, 5]}],
     "inside": {"examine": [{"kind": "button", "name": "use", "views": [74], "box": [0, 0, 9, 9]}]}})",
                   "room.json");
   EXPECT_THAT(layout.answer("dial"), testing::ElementsAre("1", "2"));
@@ -44,6 +44,12 @@ TEST(LayoutTest, ABadFileIsNamedInOneLine) {
   const auto button = [](const std::string& more) {
     return R"({"objects": [{"kind": "button", "views": [1], "box": [0, 0, 9, 9], )" + more + "}]}";
   };
+  std::string nested_clips;
+  constexpr int kDepth = 100'000;
+  for (int depth = 0; depth < kDepth; ++depth) {
+    nested_clips += R"({"kind": "clip", "views": [1], "box": [0, 0, 9, 9], "objects": [)";
+  }
+  for (int depth = 0; depth < kDepth; ++depth) nested_clips += "]}";
   const std::pair<std::string, std::string> cases[] = {
       {"", "parse error"},
       {"{\"objects\": [\n{\"kind\"", "parse error"},
@@ -57,8 +63,12 @@ TEST(LayoutTest, ABadFileIsNamedInOneLine) {
       {button(R"("hit": [0, 0, -1, 9], "name": "door")"), "door"},
       {button(R"("tint": "#12345g")"), "#rrggbb"},
       {button(R"("slot": 7)"), "slot"},
+      {button(R"("aim": [4])"), "a point"},
       {button(R"("visible": "yes")"), "visible"},
       {button(R"("colur": "#ffffff")"), "colur"},
+      {button(R"("when": ["ilock_08", 3])"), "flag"},
+      {R"({"objects": [)" + std::string(200'000, '[') + std::string(200'000, ']') + "]}", "deep"},
+      {R"({"objects": [)" + nested_clips + "]}", "deep"},
   };
   for (const auto& bad : cases) {
     EXPECT_THAT([&] { shell().add_text(bad.first, "bad.json"); },

@@ -173,6 +173,7 @@ TEST(PicturesInReach, AreWhatTheShownHotspotsMayLeadToAsWritten) {
     {"kind": "picture", "name": "bg", "views": [2], "box": [0, 0, 10, 10], "picture": "two.webp"},
     {"kind": "picture", "name": "bg", "views": [3], "box": [0, 0, 10, 10], "picture": "three.webp"},
     {"kind": "picture", "name": "mask", "views": [2, 3], "box": [0, 0, 10, 10], "picture": "mask.webp", "visible": false},
+    {"kind": "picture", "name": "lamp", "views": [3], "box": [0, 0, 10, 10], "picture": "lit.webp", "visible": false, "when": ["ilamp_01"]},
     {"kind": "clip", "name": "box", "views": [2], "box": [0, 0, 10, 10], "objects": [
       {"kind": "picture", "name": "lid", "views": [1], "box": [0, 0, 10, 10], "picture": "shut.webp"},
       {"kind": "picture", "name": "lid", "views": [2], "box": [0, 0, 10, 10], "picture": "open.webp"}]},
@@ -190,13 +191,13 @@ TEST(PicturesInReach, AreWhatTheShownHotspotsMayLeadToAsWritten) {
   stage.root().get("off").on_click(nothing, {{"", 9}});
   stage.root().get("off").set_visible(false);
   EXPECT_THAT(stage.pictures_in_reach(),
-              ElementsAre("three.webp", "four.webp", "two.webp", "shut.webp"));
+              ElementsAre("three.webp", "lit.webp", "four.webp", "two.webp", "shut.webp"));
 
   // A picture in a clip stands where the clip stands now.
   stage.root().get("dial").set_x(105);
   const std::vector<InReach> places = stage.in_reach();
-  ASSERT_EQ(places.size(), 4);
-  EXPECT_EQ(places[1].box.middle.x, 105);
+  ASSERT_EQ(places.size(), 5);
+  EXPECT_EQ(places[2].box.middle.x, 105);
   EXPECT_EQ(places[0].box.middle.x, 5);
 }
 

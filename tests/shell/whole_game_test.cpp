@@ -45,6 +45,9 @@ bool in_catalogue(int level) {
 TEST(WholeGame, PlaysFromAFreshInstallToTheEndScreen) {
   auto game = std::make_unique<Replay>(game_layout());
   game->run(playthrough("tutorials"));
+  // A tutorial's key and the level that it opens go in one flush, or a crash between two flushes
+  // would lose that level's unlock.
+  EXPECT_EQ(game->platform().store.flushes, 2);
 
   int level = 3;
   for (; level <= kLevelCount && in_catalogue(level); ++level) {

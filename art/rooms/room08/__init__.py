@@ -56,13 +56,14 @@ with booth2.seat:
     # Its hasp faces the end of the bench, out of sight of the other views.
     chest = things.screwed_box(at=(-0.33, 0.02, 0), rot=-90)
 with chest.inside:
-    key1 = flat_key(paint(TANGERINE, 0.3), MUSTARD, at=(0, 0, 0.006), rot=(0, 90, 30), scale=1.9)
+    key1 = flat_key(cap=TANGERINE, at=(0, 0, 0.006), rot=(0, 90, 30), scale=1.9)
 with table.top:
     bottle = things.soda_bottle(at=(0.15, 0.05, 0), rot=200)
     fixtures.napkins(at=(-0.3, 0.0, 0), rot=90)
     fixtures.shakers(at=(-0.28, 0.28, 0), rot=90)
 with table:
-    sd2 = screwdriver_blade(at=(0.17, 0.1, 0.045), rot=(0, -90, 35), scale=1.7)
+    # On the column's foot, far enough back to show above the banner from the booth.
+    sd2 = screwdriver_blade(at=(0.1, 0.17, 0.045), rot=(0, -90, 20), scale=1.7)
 
 fixtures.jukebox(at=(-3.12, -0.3, 0))
 fixtures.neon(prints.diner_sign(), 1.3, at=(-0.45, -0.03, 2.55))
@@ -73,7 +74,7 @@ house_plant("palm", 1.1, CHERRY, at=(-3.2, -1.2, 0))
 counter = fixtures.counter_run(2.25, 0.78, at=(1.47, 0, 0))
 closets = fixtures.closets(at=(1.45, 0, 1.46))
 coffee = fixtures.coffee_machine(at=(0.58, -0.3, 0.92))
-micro = fixtures.microwave(at=(1.28, -0.36, 0.92))
+micro = fixtures.microwave(at=(1.28, -0.42, 0.92))
 roaster = fixtures.toaster(at=(1.86, -0.28, 0.92))
 freezer = fixtures.freezer(at=(3.1, -0.36, 0))
 sign = fixtures.plaque(at=(2.48, -0.02, 1.55), scale=0.9)
@@ -96,10 +97,10 @@ with closets.shelf1:
     ):
         jar(colour, 0.045, 0.14, lid, False, at=(x, 0.02, 0))
     for i in range(4):
-        plate(0.1, WHITE, CHERRY, at=(-0.08, 0.02, i * 0.012))
+        plate(0.08, WHITE, CHERRY, at=(-0.13, 0.03, i * 0.012))
     fixtures.tub_("#ff9fb8", at=(0.17, 0.03, 0), scale=0.7)
 with coffee.stand:
-    cup_filled = things.cup(at=(0, 0, 0), rot=-30, hidden=True)
+    cup_filled = things.cup(True, at=(0, 0, 0), rot=-10, hidden=True)
 with counter.basin:
     spilt = fixtures.puddle(at=(0.02, 0.02, 0), hidden=True)
 with micro.inside:
@@ -111,7 +112,7 @@ with freezer.shelf:
     sd1 = screwdriver_handle(CHERRY, at=(-0.12, 0.0, 0.029), rot=(0, 90, 10), scale=1.35)
 
 sd3 = screwdriver(CHERRY, hidden=True)
-full_cup = things.cup(hidden=True)
+full_cup = things.cup(True, hidden=True)
 
 
 # The views
@@ -124,11 +125,12 @@ at_booth2 = camera(booth2.seat.point(0, 0.05, 0.12), 1.25, tilt=55, clear=0.6)
 at_box = camera(chest, 0.46, tilt=55, clear=0.5)
 at_table = camera(table.top.point(-0.08, -0.05, -0.13), 1.58, turn=90, tilt=22, clear=1.0)
 under_table = camera(table.point(0.12, 0.02, 0.1), 0.6, turn=90, tilt=32, clear=0.5)
-kitchen = viewpoint((1.65, -3.8, 2.05), (1.65, 0, 1.05), lens=29)
+# Wide enough for the pie on the cash desk, which the dining room shows too.
+kitchen = viewpoint((1.4, -3.8, 2.05), (1.4, 0, 1.05), lens=26)
 at_freezer = camera(freezer.point(-0.3, -0.3, 0.98), 2.15, tilt=8, clear=1.5)
 at_sign = camera(sign.point(0.15, 0, -0.08), 0.95, tilt=6, clear=1.0)
 at_desk = camera(desk.menu.point(-0.12, 0, 0.24), 1.0, tilt=10, clear=1.0)
-at_coffee = camera(coffee.point(0, 0, 0.26), 0.8, tilt=14, clear=1.0)
+at_coffee = camera(coffee.point(0, 0, 0.22), 0.9, tilt=14, clear=1.0)
 at_basin = camera(counter.basin, 0.8, tilt=50, clear=1.0)
 at_micro = camera(micro, 0.9, tilt=12, clear=1.0)
 at_closets = camera(closets.point(0, -0.2, 0.28), 1.55, tilt=4, clear=1.6)
@@ -160,7 +162,7 @@ room.view(247, at_box, loose, chest.lid.open, back="back3", closebox=chest.lid, 
 room.view(248, at_box, loose, chest.lid.open, key1.gone, back="back3", closebox2=chest.lid)
 
 with table:
-    under = zone((0.5, 0.5, 0.55), at=(0, 0, 0.08))
+    under = zone((0.5, 0.5, 0.42), at=(0, 0, 0.22))
 room.view(249, at_table, getbottle=bottle, undertable=under)
 room.view(250, at_table, bottle.gone, undertable=under)
 room.view(251, under_table, bottle.gone, back="back4", getsd2=sd2)
@@ -204,7 +206,7 @@ room.view(
 )
 room.view(258, at_sign, back="back5", icecream1=freezer)
 room.view(259, at_desk, back="back5")
-room.view(260, at_coffee, back="back5", usecup=(coffee.stand, coffee.head))
+room.view(260, at_coffee, back="back5", usecup=(coffee.stand, coffee.head, coffee.tray))
 filled = cup_filled.shown, cup_filled.coffee.shown
 room.view(261, at_coffee, filled, back="back5b", getcup2=cup_filled)
 room.view(262, at_basin, back="back5", usecup2=counter.basin)
@@ -252,10 +254,26 @@ room.item("key1", 2, studio(key1, roll=30))
 room.item("hk", 3, studio(hk, tilt=50))
 room.item("knife", 4, studio(knife, tilt=40, roll=-30))
 room.item("cup", 5, studio(cup, tilt=14))
-room.item("cup2", 5, studio(full_cup, tilt=40), full_cup.coffee.shown)
+room.item("cup2", 5, studio(full_cup, tilt=28), full_cup.coffee.shown)
 room.item("cheese", 5, studio(cheese, tilt=35))
 room.item("bottle", 6, studio(bottle, roll=20))
 room.item("key2", 6, studio(key2, roll=45))
+
+# What the game remembers besides the items taken from where they lie.
+solved = [
+    closets.rotary_switches.objects[f"switch{i}"].states[at].pose
+    for i, at in enumerate(SWITCHES, 1)
+]
+room.remember("sauce", when("hk_test_", burger.sauce.gone))
+room.remember("screws", when("sd3_test_", loose))
+room.remember("switches", when("ilock_", solved))
+room.remember("spill", when("cup2_test_", spilt.shown))
+room.remember(
+    "oven",
+    when("cheese_test_", melting.shown),
+    when("imw_", melted.shown),
+    when("key2_pos_", melted.shown, key2.gone),
+)
 
 room.answer("switches", SWITCHES)
 room.answer("time", prints.TIME)

@@ -140,7 +140,7 @@ def puddle():
 
 @prop
 def coffee_machine():
-    """0.34 wide. Parts `head`, `stand` (where a cup goes, on the drip tray)."""
+    """0.34 wide. Parts `head`, `tray` and `stand` (where a cup goes, on the tray)."""
     box((0.34, 0.3, 0.06), CHROME, r=0.012)
     box((0.34, 0.12, 0.46), gloss(CHERRY), r=0.02, at=(0, 0.09, 0.06))
     box((0.34, 0.3, 0.12), gloss(CHERRY), r=0.02, at=(0, 0, 0.4))
@@ -151,9 +151,10 @@ def coffee_machine():
         cyl(0.05, 0.03, CHROME, at=(0, 0, -0.03))
         cyl(0.012, 0.025, CHROME, at=(0, 0, -0.055))
         box((0.025, 0.12, 0.02), paint("#2a2a2e"), r=0.008, at=(0.06, -0.05, -0.04), rot=-20)
-    box((0.26, 0.2, 0.012), paint("#2a2a2e"), at=(0, -0.04, 0.06))
-    for x in spread(7, -0.11, 0.11):
-        box((0.008, 0.19, 0.004), CHROME, at=(x, -0.04, 0.072))
+    with part("tray", (0, -0.04, 0.06)):
+        box((0.26, 0.2, 0.012), paint("#2a2a2e"))
+        for x in spread(7, -0.11, 0.11):
+            box((0.008, 0.19, 0.004), CHROME, at=(x, 0, 0.012))
     with part("stand", (0, -0.06, 0.076)):
         zone((0.1, 0.1, 0.1))
     with frame(at=(-0.1, -0.151, 0.46)):
@@ -266,9 +267,9 @@ def freezer():
     box((w, d - 0.1, 0.08), paint("#2a2a2e"), at=(0, 0.03, 0))
     with part("shelf", (0, 0.02, 0.78)):
         box((w - 0.1, d - 0.12, 0.015), CHROME, at=(0, 0.0, -0.015))
-    for i, (x, y, colour) in enumerate(
-        ((-0.2, 0.12, "#ff9fb8"), (0.0, 0.14, "#8a5a3a"), (0.2, 0.12, "#a8e0a0"))
-    ):
+    # The right of the shelf is left free for the tub in front to slide to, so that it hides
+    # nothing there.
+    for x, y, colour in (-0.2, 0.12, "#ff9fb8"), (0.0, 0.14, "#a8e0a0"):
         tub_(colour, at=(x, y, 0.78), scale=0.9)
     for i, (x, colour) in enumerate(((-0.17, "#fff4dc"), (0.04, "#ffd34a"), (0.2, "#ff9fb8"))):
         tub_(colour, at=(x, 0.06, 0.23), scale=1.1)

@@ -119,6 +119,17 @@ def switch_row(canvas, positions, x, y, size):
         left += width + gap
 
 
+def hot_mark():
+    """What the heat brings out on the mug's side: the two dials that the bottle leaves open, and
+    an arrow down to the floor that shows them."""
+    mark = Canvas(100, 64, scale=8)
+    for x in 34, 66:
+        mark.circle(x, 18, 14, "#ffffff", INK, 2)
+        mark.text("?", x, 18, 16, "#6f6a60", "block")
+    mark.arrow(50, 47, 30, CHERRY, turn=180)
+    return mark
+
+
 def scratch_clue(switches):
     """Under the bottle's silver: the first two switches."""
     card = Canvas(100, 70, "#f8f4ea", scale=12)

@@ -95,8 +95,9 @@ def cheese():
 
 
 @prop
-def cup():
-    """A diner mug 0.1 high, handle to the right. Parts `coffee` (hidden), `floor`."""
+def cup(hot=False):
+    """A diner mug 0.1 high, handle to the right. Parts `coffee` (hidden), `floor`. A `hot` one
+    shows on its front where to look once it is empty."""
     outline = smooth([(0.032, 0), (0.039, 0.01), (0.042, 0.05), (0.043, 0.1)])
     vessel(outline, gloss(WHITE), 0.005)
     for z in 0.082, 0.09:
@@ -104,6 +105,8 @@ def cup():
     tube(upright(arc(0.028, -95, 95, (0.044, 0.05))), 0.007, gloss(WHITE))
     with part("floor", (0, 0, 0.0062)):
         decal(0.058, prints.cup_bottom(SWITCHES), at=(0, 0, 0.0003), rot=FLAT)
+    if hot:
+        wrapper(0.0428, 0.04, prints.hot_mark(), 80, at=(0, 0, 0.034))
     with part("coffee", (0, 0, 0.082), hidden=True):
         cyl(0.041, 0.003, gloss("#3a1d0c"))
         ring(0.03, 0.004, gloss("#c79766"), at=(0, 0, 0.003))

@@ -5,8 +5,8 @@ the window, beyond which the door's key has fallen."""
 from kit import *
 from props.decor import book_row, book_stack, painting, picture, teacup
 from props.decor import house_plant
-from props.devices import desk_lamp, table_lamp, telephone
-from props.furniture import armchair, chest_of_drawers, desk, round_table, sofa
+from props.devices import desk_lamp, telephone
+from props.furniture import armchair, chest_of_drawers, desk, sofa
 from props.furniture import bookcase
 from props.interior import curtains, door, opened, pendant, shell, wallpaper, window
 from props.keys import old_key
@@ -77,6 +77,8 @@ lamp((2.45, -1.6, 1.3), LAMPLIGHT, 25, 0.3)
 with outlook:
     with part("pane"):
         box((1.12, 0.004, 1.22), glass("#c9d8ee", 0.82), at=(0, 0.135, 0.015))
+        # Beads of rain on the glass, in front of the key: it hangs outside.
+        decal(1.1, prints.raindrops(), at=(0, 0.132, 0.625))
     with part("broken", hidden=True):
         jagged = [
             (0.12, 0.18),
@@ -113,7 +115,8 @@ with outlook:
     rod((0.3, 0.15, 0.36), (0.3, 0.138, 0.36), 0.003, iron())
     key2 = old_key(metal("#ffd45a", 0.25), "ring", at=(0.3, 0.143, 0.16), scale=2)
     lamp((0.15, 0.145, 0.6), "#ffe2b0", 4, 0.05)
-    fishing = things.magnet_on_wire(at=(0.31, 0.1, 0.3), scale=1.4, hidden=True)
+    # Drawn back in through the hole with the key, on the line that runs to the player's hand.
+    fishing = things.magnet_on_wire((-0.19, -1.0, 0.3), at=(0.31, 0.1, 0.3), scale=1.4, hidden=True)
     held_key = old_key(
         metal("#ffd45a", 0.25), "ring", at=(0.33, 0.09, 0.075), rot=(0, 12, 0), scale=2, hidden=True
     )
@@ -138,10 +141,12 @@ with writing_desk.top:
     with part("paper", at=(-0.22, -0.12, 0), opens=slide(x=-0.22, y=0.05)):
         decal(0.34, prints.newspaper(), at=(0, 0, 0.0015), rot=(-90, 0, 8))
     decal(0.34, prints.blotter(), at=(-0.3, -0.08, 0.0006), rot=FLAT)
-    tray_ = things.ashtray(at=(0.15, 0.2, 0), scale=1.3)
-    cigar = things.cigar(at=(0.15, 0.2, 0.018), rot=-25, scale=1.3)
+    # Clear of the books' row, between it and the phone.
+    tray_ = things.ashtray(at=(0.28, 0.2, 0), scale=1.3)
+    cigar = things.cigar(at=(0.28, 0.2, 0.018), rot=-25, scale=1.3)
     teacup(at=(0.6, -0.18, 0), scale=1.1)
-armchair(leather(OXBLOOD), at=(-2.35, -1.45, 0), rot=170, scale=0.85)
+# A reading chair out on the floor, clear of the desk, so that only the desk opens the desk.
+armchair(leather(OXBLOOD), at=(-1.1, -2.9, 0), rot=125, scale=0.85)
 
 # The clock with its bell, on the wall beside the window.
 clock = things.bell_clock(START, at=(-1.1, 0, 1.78), scale=1.2)
@@ -252,13 +257,9 @@ trap = things.hatch(prints.dial_card(STOPS), at=(1.75, -2.55, 0))
 with trap.socket:
     fitted = things.t_handle(at=(0, 0, 0.006), hidden=True)
 
-# Clutter: a side table with a lamp and a decanter, a plant, books.
+# Clutter: a decanter, a plant, books.
 house_plant("palm", 1.2, "#3a2a20", at=(-3.1, -2.5, 0))
 things.umbrella_stand(at=(3.2, -2.25, 0))
-side = round_table(0.28, 0.58, material=WALNUT, at=(-1.35, -1.75, 0))
-with side.top:
-    table_lamp("#2d4a3c", LAMPLIGHT, watts=18, at=(0.05, 0.06, 0), scale=0.8)
-    things.tumbler(at=(-0.14, -0.08, 0))
 shelf = bookcase((0.95, 0.32, 0.92), 2, WALNUT, at=(-1.1, -0.17, 0))
 for number, seed in (1, 4), (2, 7):
     with shelf.all(f"shelf{number}")[0]:
@@ -277,7 +278,9 @@ book_stack(4, [OXBLOOD, NAVY, TOBACCO], 2, at=(2.3, -0.95, 0), rot=20, scale=1.4
 smoke = things.cigar(hidden=True)
 with part("under_lens", hidden=True) as under_lens:
     things.cigar()
-    lens_over = magnifier(at=(0.033, -0.03, -0.05), rot=(-75, 0, 0), scale=0.7)
+    # Held upright between the eye and the band, so that the band is seen through the glass.
+    lens_over = magnifier(at=(0.033, -0.045, 0.011 - 0.104), scale=0.7)
+    lens_over.lens.hidden = True  # its glass would hide what it is held over
 with part("fine_print", hidden=True) as fine_print:
     decal(0.16, prints.band_fine(TIME), rot=0)
 held_magnet = magnet(hidden=True)
@@ -297,7 +300,8 @@ at_books = viewpoint((-2.25, -1.25, 1.35), (-2.3, -0.35, 0.72), lens=40)
 at_casebook = viewpoint((-2.26, -1.2, 1.42), (-2.26, -0.6, 0.78), lens=40)
 at_paper = viewpoint((-2.62, -1.35, 1.55), (-2.65, -0.6, 0.76), lens=40)
 at_window = viewpoint((-2.4, -1.45, 1.75), (-2.4, 0, 1.6), lens=34)
-at_cabinet = viewpoint((-0.05, -2.7, 0.95), (-0.05, 0, 0.55), lens=28)
+# From a little above the cabinet's top, so that an open drawer shows its inside.
+at_cabinet = viewpoint((-0.05, -2.7, 1.45), (-0.05, 0, 0.52), lens=25)
 at_globe = viewpoint((-0.3, -1.3, 1.9), (-0.35, -0.24, 1.38), lens=40)
 at_radio = viewpoint((0.2, -1.15, 1.3), (0.2, -0.25, 1.24), lens=40)
 at_stand = viewpoint((-1.75, -3.6, 1.45), (-3.22, -1.2, 1.0), lens=28)
@@ -414,14 +418,16 @@ for shown in range(1, 6):
     room.view(
         346 + shown,
         at_cabinet,
-        drawers[shown - 1].open,
+        drawers[shown - 1].moved(y=-0.2),  # pulled half out, clear of the drawers below
         **on_top,
         **others,
         closedrwr=drawers[shown - 1],
     )
 
 sphere = world.sphere
-spun = sphere.turned(z=215)
+# Turned until the cap's hinge stands on the left, square to the meridian ring, so that the cap
+# opens beside the ring and not through it; its latch then faces the viewer's right.
+spun = sphere.turned(z=240)
 room.view(352, at_globe, back="back4", globe1=sphere)
 room.view(353, at_globe, spun, back="back4", globe2=sphere)
 room.view(354, at_globe, spun, sphere.cap.open, back="back4", getkey1=key1)

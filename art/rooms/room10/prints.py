@@ -97,26 +97,21 @@ def seal_back():
 
 
 def _glue_crust(canvas, x, y, r):
-    """Dried beads of glue squeezed in a wavy loop, the same on the mirror's back and where it sat.
+    """Dried lumps of glue squeezed in a wavy loop, the same on the mirror's back and where it sat.
 
-    Glossy, broken and uneven, so that they read as old glue and not as marks to be counted."""
+    Many lumps of every size, run together in places and broken in others, dull amber with a
+    little gloss: old glue, with no strokes or ends to be counted as marks."""
     dice = Random(8)
-    loop = []
-    for step in range(0, 361, 12):
-        reach = r * (0.6 + 0.06 * math.sin(math.radians(step * 3)) + dice.uniform(-0.02, 0.02))
-        loop.append(polar(reach, step + 15))
-    beads = [loop[0:9], loop[10:21], loop[22:31]]
-    for layer, colour, width, lift in (
-        (0, "#6e5c34", 0.22, 0.0),
-        (1, "#d9c283", 0.17, 0.0),
-        (2, "#fbf1cf", 0.05, -0.035),
-    ):
-        for bead in beads:
-            points = [(x + dx + lift * r, y + dy + lift * r) for dx, dy in bead]
-            canvas.line(points, colour, r * width)
-            if layer < 2:
-                for end in points[0], points[-1]:
-                    canvas.circle(*end, r * width * 0.6, colour)
+    for step in range(0, 360, 5):
+        if dice.random() < 0.12:
+            continue
+        reach = r * (0.6 + 0.06 * math.sin(math.radians(step * 3)) + dice.uniform(-0.04, 0.04))
+        dx, dy = polar(reach, step + 15)
+        size = r * dice.uniform(0.05, 0.11)
+        canvas.ellipse(x + dx, y + dy, size * 1.3, size, "#a88a48")
+        canvas.circle(x + dx - size * 0.3, y + dy - size * 0.3, size * 0.45, "#dcc58a")
+        if dice.random() < 0.15:
+            canvas.circle(x + dx * 1.12, y + dy * 1.12, size * 0.5, "#a88a48")
 
 
 def glint():
@@ -196,6 +191,7 @@ def maze(seed=6):
     dice = Random(seed)
     for _ in range(25):
         picture.circle(dice.uniform(40, 98), dice.uniform(2, 30), 0.6, "#ffffff")
+    _skyline(picture)
     # The walls, on a grid of 8, with the path below them.
     cell, walls = 10, "#1b1410"
     path = [(1, 2), (1, 4), (3, 4), (3, 3), (5, 3), (5, 6), (2, 6), (2, 8), (7, 8), (7, 5), (8, 5)]
@@ -229,6 +225,28 @@ def maze(seed=6):
     return picture
 
 
+def _skyline(picture):
+    """Roofs along the foot of the sky, a different one over each tile of the top row, so that
+    every sky tile has a ground and an up: a cottage, a church, a block of flats, a chimney."""
+    roof, lit = "#0a0f22", "#ffc97a"
+    picture.polygon([(2, 25), (2, 19), (8, 14), (14, 19), (14, 25)], roof)
+    picture.rect(10, 13, 2.5, 4, roof)
+    picture.rect(6.5, 20, 3, 3, lit)
+    picture.rect(31, 11, 9, 14, roof)
+    picture.polygon([(30, 11.5), (35.5, 1.5), (41, 11.5)], roof)
+    picture.rect(34, 15, 3, 4.5, lit, r=1.4)
+    picture.rect(42, 19, 7, 6, roof)
+    picture.rect(52, 17, 7, 8, roof)
+    picture.rect(60, 9, 12, 16, roof)
+    for x, y in (62, 12), (66.5, 12), (62, 17), (66.5, 21):
+        picture.rect(x, y, 3, 2.5, lit)
+    picture.rect(80, 5, 4.5, 20, roof)
+    for i, (x, y) in enumerate([(84, 3), (89, 2.5), (94.5, 3.5)]):
+        picture.circle(x, y, 2 + i * 0.6, "#8a93b0b0")
+    picture.polygon([(86, 25), (86, 19), (91.5, 16), (97, 19), (97, 25)], roof)
+    picture.rect(90, 20.5, 3, 3, lit)
+
+
 def newspaper():
     sheet = Canvas(140, 100, "#ece6d6")
     sheet.text("THE EVENING STAR", 70, 11, 11, INK, "serif")
@@ -250,17 +268,30 @@ def newspaper():
 
 
 def blotter():
-    """What lies under the newspaper: the blotter, with a doodle of rain on a window."""
+    """What lies under the newspaper: the blotter, and on the part that the moved paper bares a
+    chalk doodle, large enough to read there: a magnet on a line lifting a key from a window
+    sill in the rain."""
     pad = Canvas(140, 100, "#2d4a3c")
     pad.rect(0, 0, 12, 100, "#5b3620")
     pad.rect(128, 0, 12, 100, "#5b3620")
-    with pad.at(70, 50):
-        pad.rect(-22, -28, 44, 56, None, "#9fb6c0", 1)
-        pad.line([(-22, 0), (22, 0)], "#9fb6c0", 1)
-        pad.line([(0, -28), (0, 28)], "#9fb6c0", 1)
-        for i in range(9):
-            x, y = -18 + i * 4.5, -22 + (i * 7) % 40
-            pad.line([(x, y), (x - 1.5, y + 5)], "#9fb6c0", 0.8)
+    chalk = "#e4eef0"
+    with pad.at(105, 50):
+        pad.line([(-18, 30), (18, 30)], chalk, 1.6)  # the sill
+        pad.line([(-18, 30), (-18, -36)], chalk, 1.2)  # the window's sides
+        pad.line([(18, 30), (18, -36)], chalk, 1.2)
+        for i in range(10):
+            x, y = -15 + (i * 7) % 30, -32 + (i * 13) % 56
+            pad.line([(x, y), (x - 1.2, y + 5)], "#9fb6c0", 0.7)
+        pad.line([(2, -44), (-1, -30), (2, -16), (0, -6)], chalk, 0.9)  # the line
+        pad.arc(0, 1, 6, -90, 90, RED, 3.2)  # the horseshoe, poles down
+        for x in -6, 6:
+            pad.rect(x - 1.6, 1, 3.2, 3, chalk)
+        pad.circle(0, 13.5, 3.4, None, "#ffd45a", 1.3)  # the key's bow, rising to the poles
+        pad.line([(0, 17), (0, 28)], "#ffd45a", 1.3)
+        pad.line([(0, 25), (3.5, 25)], "#ffd45a", 1.3)
+        pad.line([(0, 22), (3, 22)], "#ffd45a", 1.3)
+        for x in -10, 10:
+            pad.line([(x, 12), (x * 0.9, 9)], chalk, 0.6)  # the pull
     return pad
 
 
@@ -334,6 +365,19 @@ def turn_sign(right):
     sign.circle(30, 30, 30, "#f3e8cc")
     draw_turn(sign, 30, 34, 16, right, "#2d5fa0", 4)
     return sign
+
+
+def raindrops():
+    """Beads of rain stuck to a window's glass, some with the trail that they ran down."""
+    glass_ = Canvas(110, 122)
+    dice = Random(12)
+    for _ in range(90):
+        x, y, r = dice.uniform(2, 108), dice.uniform(2, 120), dice.uniform(0.5, 1.3)
+        if dice.random() < 0.3:
+            glass_.line([(x, y - dice.uniform(4, 12)), (x, y)], "#e8f0ff50", r * 0.7)
+        glass_.circle(x, y, r, "#dfe8ff90")
+        glass_.circle(x - r * 0.3, y - r * 0.3, r * 0.35, "#ffffffd0")
+    return glass_
 
 
 def cracks():

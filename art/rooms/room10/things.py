@@ -96,6 +96,7 @@ def globe():
             slab(circle(r - 0.004), 0.008, matte("#3a2414"), at=(0, 0, 0), rot=FLAT)
             with part("inside", at=(0, 0, 0.004)):
                 pass
+            cyl(0.005, 0.05, BRASS, at=(0, r, 0), rot=SIDEWAYS)  # the cap's hinge
             with part("cap", at=(0, r, 0), opens=swing(x=-95)):
 
                 def upper(u, v):
@@ -365,11 +366,17 @@ def revolver():
 
 
 @prop
-def magnet_on_wire():
-    """The magnet tied to the copper wire: it hangs, poles down, from the hank above it."""
+def magnet_on_wire(hand=None):
+    """The magnet tied to the copper wire: it hangs, poles down, from the hank above it, or, held,
+    from a line that runs up and away to `hand`, a point in the magnet's own frame."""
     magnet()
     copper = metal("#e8874a", 0.35)
     ring(0.014, 0.003, copper, at=(0, 0, 0.1), rot=SIDEWAYS)
+    if hand:
+        x, y, z = hand
+        line = [(0, 0, 0.11), (0.004, 0, 0.2), (x * 0.3, y * 0.3, z * 0.9), (x, y, z)]
+        tube(smooth(line, 8), 0.0025, copper)
+        return
     tube(
         smooth([(0, 0, 0.11), (0.006, 0.0, 0.17), (-0.008, 0, 0.24), (0.0, 0, 0.3)], 6),
         0.0025,

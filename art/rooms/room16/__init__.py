@@ -17,6 +17,8 @@ from .villa import swimming_pool, terrace
 KNOBS, KNOBS_AT_FIRST = (90, 180, -90, 90), (0, 0, 0, 0)
 KNOB_COLOURS = "#d92b1f", "#1558c0", "#1c8a3a", "#8a2bb5"
 WALL_Y, DOOR_X = 4, -0.75
+# The table stands between the loungers' feet, where the first screen sees it.
+TABLE_Y = -0.45
 POOL_AT, POOL_SIZE = (2, -1, 0), (5, 3)
 
 
@@ -64,7 +66,7 @@ with mower.chest.face:
 with part("chairs", at=(3.1, 2.25, 0), rot=-68) as chairs:
     lounger("#1f6fc4", at=(0.76, -0.2, 0))
     lounger("#1f6fc4", at=(-0.8, 0, 0))
-    table = drinks_table(at=(0, 0.9, 0))
+    table = drinks_table(at=(0, TABLE_Y, 0))
     sun_hat(at=(0.76, -0.65, 0.39))
     towels(("#ffc928", "#ff8f78"), at=(-0.8, -0.6, 0.385), rot=10)
 parasol(at=chairs.point(-0.62, 1.4))
@@ -80,9 +82,9 @@ with mower.chest.inside:
     opener = bottle_opener(at=(-0.19, -0.03, 0.128), rot=(-90, 0, -76), scale=1.9, hidden=True)
 with table.top:
     tumbler(at=(-0.22, 0.06, 0))
-    bottle = stone_bottle(at=(0, -0.05, 0), hidden=True)
-    cap = crown_cap(at=(0, -0.05, 0.358), hidden=True)
-with chairs, part("spill", at=(0, 0.2, 0), hidden=True) as spill:
+    bottle = stone_bottle(at=(0, -0.05, 0))
+    cap = crown_cap(at=(0, -0.05, 0.358))
+with chairs, part("spill", at=(0, TABLE_Y - 0.7, 0), hidden=True) as spill:
     puddle(at=(0, 0.17, 0))
     with part("trickle") as trickle:
         tube(
@@ -107,38 +109,52 @@ at_edge = camera((0.15, -0.8, 0.26), 2.6, turn=-96, tilt=33)
 at_mower = camera(mower.point(-0.15, 0, 0.44), 2.5, turn=20, tilt=20)
 in_box = camera(mower.chest.point(0, 0, 0.25), 1.2, turn=10, tilt=46)
 at_table = camera(table.top.point(0, -0.05, 0.17), 1.4, turn=-70, tilt=18, lens=42)
-at_spill = camera(chairs.point(0, 0.45, 0.25), 1.7, turn=-72, tilt=30)
-after_spill = camera(chairs.point(0, 0.45, 0.33), 2.05, turn=-72, tilt=26)
+at_spill = camera(chairs.point(0, TABLE_Y - 0.45, 0.25), 1.7, turn=-72, tilt=30)
+after_spill = camera(chairs.point(0, TABLE_Y - 0.45, 0.33), 2.05, turn=-72, tilt=26)
 at_door = camera(door.point(z=1.42), 5.2, turn=4, tilt=2)
 
 hooked = bird.put((0.3, -0.7, WATER_LEVEL), 165), stick.shown
 hooked += (stick.put((-1.06, -1.78, 0.08), (0, 87, 45)),)
-unlocked = [mower.chest.lid.open] + [
+solved = [
     knob.stand_in.turned(y=angle - knob.angle) for knob, angle in zip(lock.objects.values(), KNOBS)
 ]
-uncapped = bottle.shown, cap.shown, cap.put(table.top.point(0.17, -0.14, 0))
+unlocked = [mower.chest.lid.open, *solved]
+uncapped = (cap.put(table.top.point(0.17, -0.14, 0)),)
 tipped = uncapped, spill.shown, bottle.put(table.top.point(-0.06, -0.07, 0.064), (90, 0, -56))
+# Once spilled, the bottle lies as it fell, the soda runs no more, and the key goes when taken.
+spilled = tipped, trickle.gone
+emptied = spilled, key.gone
 
 room.view(
-    545, poolside, pool=(pool, bird), flowers=flowers, chairs=chairs, door=door.leaf, mower=mower
+    545,
+    poolside,
+    pool=(pool, bird),
+    flowers=flowers,
+    chairs=chairs,
+    door=door.leaf,
+    mower=mower,
+    boxmask=overlay(*solved, alpha=0),
+    openmask=overlay(*uncapped, alpha=0),
+    spillmask=overlay(*spilled, alpha=0),
+    keymask=overlay(*emptied, alpha=0),
 )
 room.view(546, at_flowers, stick.shown, getstick=stick)
 room.view(547, at_flowers)
 room.view(548, at_pool, glasses.shown, usestick=bird)
 room.view(549, at_edge, hooked, glasses.shown, back="back3", getglasses=glasses)
 room.view(550, at_pool)
-room.view(551, at_mower, openbox=mower.chest)
+room.view(551, at_mower, openbox=mower.chest, boxmask=overlay(*solved, alpha=0))
 room.view(552, in_box, unlocked, opener.shown, closebox=mower.chest.lid, getopener=opener)
 room.view(553, in_box, unlocked, closebox=mower.chest.lid)
 room.view(554, facing(lock, 0.92), back="back2", **lock.objects)
-room.view(555, at_table, bottle.shown, cap.shown, useopener=(bottle, cap))
-# Also shown once the key is taken, so it keeps the floor and its puddle out of sight.
-room.view(556, at_table, uncapped, bottle1=bottle)
-room.view(557, at_spill, tipped, bottle2=(bottle, key))
+room.view(555, at_table, useopener=(bottle, cap))
+# Also shown once the key is taken, when it shows the bottle as it fell.
+room.view(556, at_table, uncapped, bottle1=bottle, spillmask=overlay(*emptied, alpha=0))
+room.view(557, at_spill, tipped, bottle2=aimed((bottle, key), key))
 room.view(558, at_spill, tipped, trickle.gone, getkey=key)
-room.view(559, at_door, opendoor=door.leaf)
+room.view(559, at_door, opendoor=aimed(door.leaf, door.leaf.lock))
 room.view(560, at_door, door.leaf.open, endlevel=zone((DOOR_WIDTH, 0.1, 2), door.point(z=0.2)))
-room.view(561, after_spill, uncapped, spill.shown, trickle.gone, key.gone)
+room.view(561, after_spill, emptied)
 
 # The dials show only in the hand, or they could be read across the pool.
 room.closeup(76, studio(glasses, turn=0, tilt=10, zoom=1.12), glasses.dials.shown)

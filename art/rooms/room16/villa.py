@@ -175,7 +175,8 @@ def planked_leaf(radius):
         slab(strap + [(x, -z) for x, z in strap[-2::-1]], 0.02, iron(), at=(0, -0.03, z))
         for x in spread(4, 0.08 - radius, 0.05):
             ball(0.014, iron(), at=(x, -0.04, z))
-    keyhole(0.3, paint("#f5c445", 0.35), at=(radius - 0.2, -0.025, 0.98))
+    with part("lock"):
+        keyhole(0.3, paint("#f5c445", 0.35), at=(radius - 0.2, -0.025, 0.98))
     ball(0.04, brass(), at=(radius - 0.2, -0.04, 1.36))
     ring(0.07, 0.012, brass(), at=(radius - 0.2, -0.05, 1.29), rot=FORWARD)
 

@@ -65,7 +65,8 @@ for x, colour in (-3.3, "#ffffff"), (-1.1, PINK), (1.1, "#ffffff"), (3.3, PINK):
 with platform.top:
     gear.riser(at=(0.3, -0.95, 0))
     kit = gear.drum_kit(BAND, at=(0.3, -1.0, 0.28))
-    mic = gear.mic_stand(at=(-0.6, -2.55, 0), rot=10)
+    # The boom reaches across the view from the hall, as it does in the close view.
+    mic = gear.mic_stand(at=(-0.6, -2.55, 0), rot=-60)
     left_speaker = gear.speaker(False, at=(-3.0, -2.7, 0), rot=12)
     right_speaker = gear.speaker(at=(3.0, -2.75, 0), rot=-14)
     gear.amp(at=(-1.7, -0.6, 0), rot=8)
@@ -147,9 +148,10 @@ with platform.under:
         ]
     )
     with part("lit", hidden=True) as lit:
-        placed_lamp = torch(at=(DX + 0.45, -2.95, 0.06), rot=(-90, 0, 145), scale=2.0)
+        # Lying on the floor, its lens toward the sheet, and its beam from there.
+        placed_lamp = torch(at=(DX + 0.55, -3.15, 0.05), rot=(-84, 0, 30), scale=2.0)
         placed_lamp.light.hidden = False
-        spotlight((DX + 0.4, -2.8, 0.12), (DX - 0.2, -2.0, 0.0), "#fff1cf", 160, 70, 0.6, 0.05)
+        spotlight((DX + 0.36, -2.8, 0.1), (DX - 0.05, -2.1, 0.0), "#fff1cf", 160, 70, 0.6, 0.05)
         lamp((DX, -2.4, 0.45), "#ffe6b8", 14, 0.2)
     dark = zone((1.6, 1.4, 0.55), at=(DX - 0.1, -2.2, 0.02))
 
@@ -157,14 +159,15 @@ with platform.under:
 # The items
 
 with dolly.rail:
-    key1 = old_key(brass(), "ring", RED, at=(-0.4, 0.0, 0.03), rot=(-90, 0, -100), scale=1.6)
+    # Its ring and ribbon stick out from under the camera's carriage.
+    key1 = old_key(brass(), "ring", RED, at=(-0.22, 0.0, 0.03), rot=(-90, 0, -90), scale=1.6)
 with case.inside:
     hammer1 = hammer_head(at=(0.0, 0.0, 0.035), rot=(-90, 0, 10), scale=1.3)
 with mic.clamp:
-    handle = gear.crank(at=(0, 0.03, 0), rot=(-90, 0, 0))
-    loose = gear.crank(at=(0, 0.1, -0.03), rot=(-70, 0, 20), hidden=True)
+    handle = gear.crank(at=(0.032, 0, 0), rot=(0, 90, 0))
+    loose = gear.crank(at=(0.1, 0, -0.02), rot=(0, 75, 15), hidden=True)
 with kit.kick.socket:
-    fitted = gear.crank(at=(0, -0.044, 0), rot=(90, 0, 0), hidden=True)
+    fitted = gear.crank(at=(0, -0.062, 0), rot=(90, 0, 0), hidden=True)
 with kit.kick.inside:
     hammer2 = hammer_handle(at=(-0.13, -0.02, 0.085), rot=(0, 90, 12), scale=1.1)
 with right_speaker.inside:
@@ -207,7 +210,7 @@ at_screen = head_on(dolly.display, 0.25)
 at_case = camera(case.point(0, 0, 0.05), 0.9, turn=12, tilt=40)
 at_box = camera(cambox, 0.72, tilt=30)
 at_stage = camera(platform.top.point(0.35, -1.7, 0.6), 7.2, tilt=18, lens=34, clear=3)
-at_mic = camera(mic.clamp.point(0, -0.1, 0.03), 1.2, turn=40, tilt=10, lens=40)
+at_mic = camera(mic.clamp.point(0, -0.1, 0.03), 1.2, turn=-30, tilt=10, lens=40)
 at_speaker = camera(right_speaker.point(0.12, -0.2, 0.35), 1.2, turn=-8, tilt=18)
 at_drum = camera(kit.kick.point(0.05, 0, 0.4), 1.6, tilt=12, lens=38)
 at_hatch = camera(platform.well.point(0, 0.03, -0.25), 1.6, tilt=62, lens=38)
@@ -240,8 +243,18 @@ room.view(
     cam1=dolly,
     cam2=case,
     door=way_out.leaf,
+    mask2=overlay(key1.gone, alpha=0),
+    mask3=overlay(handle.gone, alpha=0),
+    mask4=overlay(fitted.shown, alpha=0),
 )
-room.view(656, at_rig, cal1=dolly.screen, camb1=cambox, rail1=dolly.rail)
+room.view(
+    656,
+    at_rig,
+    cal1=dolly.screen,
+    camb1=cambox,
+    rail1=dolly.rail,
+    mask2=overlay(key1.gone, alpha=0),
+)
 room.view(657, at_rig, rig_slid, cal1=dolly.screen, camb1=cambox, getkey1=key1)
 room.view(658, at_rig, rig_slid, key1.gone, cal1=dolly.screen, camb1=cambox, rail2=dolly.rail)
 room.view(659, at_screen, back="back2")
@@ -255,12 +268,12 @@ room.view(666, facing(cambox.digit_lock), back="back3", **cambox.digit_lock.dial
 room.view(
     667,
     at_stage,
-    handle.gone,
     mic=mic,
     drums=kit.kick,
     floor=platform.hatch,
     speakers=right_speaker,
     mask1=overlay(fitted.shown),
+    mask3=overlay(handle.gone, alpha=0),
 )
 room.view(668, at_mic, back="back4", gethandle1=handle)
 room.view(669, at_mic, handle.gone, loose.shown, back="back4", gethandle=loose)
@@ -339,7 +352,7 @@ room.view(
 room.view(
     683, facing(desk.faders, 0.8), well_light, hatch_open, back="back5", **desk.faders.objects
 )
-room.view(684, at_skirt, down1=platform.access)
+room.view(684, at_skirt, down1=platform.access, mask4=overlay(fitted.shown, alpha=0))
 room.view(685, under, down_open, inside_lit, hint.gone, down2=platform.access, uselamp=dark)
 room.view(686, under, down_open, inside_lit, lit.shown, down2=platform.access, gethint=hint)
 room.view(687, under, down_open, inside_lit, lit.shown, hint.gone, down2=platform.access)

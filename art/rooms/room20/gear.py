@@ -37,8 +37,14 @@ def stage():
     hx, hy, side = HATCH
     with part("top", at=(0, 0, h)):
         _deck((w, d), [HATCH], BOARDS)
+        # The seams between the boards, broken where the hatch's hole is, so that none crosses it.
         for x in spread(24, -w / 2 + 0.15, w / 2 - 0.15):
-            box((0.006, d - 0.02, 0.002), matte("#120d0b"), 0, at=(x, -d / 2, -0.001))
+            runs = [(-0.01, -d + 0.01)]
+            if abs(x - hx) < side / 2 + 0.02:
+                runs = [(-0.01, hy + side / 2 + 0.02), (hy - side / 2 - 0.02, -d + 0.01)]
+            for near, far in runs:
+                seam = (0.006, near - far, 0.002)
+                box(seam, matte("#120d0b"), 0, at=(x, (near + far) / 2, -0.001))
         # Gaffer tape marks where the band stand.
         for x, y in (-0.6, -2.7), (0.3, -1.2), (-2.6, -1.8):
             for turn in 45, -45:
@@ -123,6 +129,25 @@ def riser(size=(2.6, 1.6, 0.25)):
     box((size[0], size[1], 0.03), BOARDS, 0.004, at=(0, 0, size[2]))
 
 
+def crank_socket(size):
+    """A chrome boss round the origin whose face, toward -y, is the crank's red with a square
+    hole and a white turning arrow: wherever the crank fits, it shows the same."""
+    face = -size * 0.45
+    box((size, size * 0.9, size * 1.1), chrome(), size * 0.13, at=(0, 0, -size * 0.55))
+    box((size * 0.84, 0.006, size * 0.84), gloss("#d8262a"), 0.005, at=(0, face, -size * 0.42))
+    decal(size * 0.8, _turning_arrow(), at=(0, face - 0.0035, 0))
+    box(
+        (size * 0.3, 0.008, size * 0.3), matte("#050505"), 0.001, at=(0, face - 0.002, -size * 0.15)
+    )
+
+
+def _turning_arrow():
+    c = Canvas(100, 100)
+    c.arc(50, 50, 36, 30, 300, "#ffffff", 9)
+    c.polygon([(27, 17), (29, 37), (10, 27)], "#ffffff")
+    return c
+
+
 @prop
 def crank():
     """The microphone stand's clamp handle, which also fits the bass drum: a bent steel crank with
@@ -137,14 +162,16 @@ def crank():
 
 @prop
 def mic_stand(height=1.55):
-    """A round-based stand with a boom. Parts `clamp` (the knuckle, where the crank sits), `mic`."""
+    """A round-based stand with a boom. Parts `clamp` (the knuckle, whose socket faces +x, where
+    the crank sits), `mic`."""
     cyl(0.15, 0.025, iron(), r=0.01)
     cyl(0.05, 0.03, RUBBER, at=(0, 0, 0.02))
     rod((0, 0, 0.04), (0, 0, 0.95), 0.013, iron())
     cyl(0.02, 0.06, RUBBER, at=(0, 0, 0.92))
     rod((0, 0, 0.95), (0, 0, height - 0.2), 0.009, chrome())
     with part("clamp", at=(0, 0, height - 0.2)):
-        ball(0.028, iron())
+        with frame(rot=(0, 0, 90)):
+            crank_socket(0.065)
     boom = [(0, 0, height - 0.2), (0, -0.38, height)]
     rod(*boom, 0.008, chrome())
     rod((0, 0, height - 0.2), (0, 0.2, height - 0.3), 0.008, chrome())
@@ -194,12 +221,9 @@ def bass_drum(name, radius=0.3, depth=0.42):
             box((0.022, depth * 0.5, 0.022), chrome(), 0.006, at=(x, 0, z - 0.011))
         with part("inside", at=(0, 0, -radius + 0.01)):
             box((0.3, 0.26, 0.06), fabric("#d9d2c0"), 0.03, at=(0, 0.05, 0))
-        # A boss with a square hole, rimmed in the red of the crank's knob, so that the crank
-        # reads as the thing that turns it.
-        with part("socket", at=(radius + 0.035, -depth / 2 + 0.08, 0.02)):
-            box((0.09, 0.08, 0.1), chrome(), 0.012, at=(0, 0, -0.05))
-            box((0.072, 0.006, 0.072), gloss("#d8262a"), 0.005, at=(0, -0.041, -0.036))
-            box((0.03, 0.008, 0.03), matte("#050505"), 0.001, at=(0, -0.043, -0.015))
+        # The same socket as the one that holds the crank on the microphone stand.
+        with part("socket", at=(radius + 0.065, -depth / 2 + 0.08, 0.02)):
+            crank_socket(0.13)
         with part("front", at=(-radius, -depth / 2, 0), opens=swing(z=95)):
             with frame(at=(radius, 0, 0)):
                 cyl(radius + 0.012, 0.016, chrome(), at=(0, 0, 0), rot=FORWARD, sides=56)

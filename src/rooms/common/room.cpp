@@ -1,5 +1,6 @@
 #include "rooms/common/room.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -25,6 +26,7 @@ Room::~Room() = default;
 void Room::enter(Clip& entered) {
   for (Object* object : entered.objects()) {
     if (object->layout().kind == Kind::kButton && !object->has_handler()) attach_handler(*object);
+    show_by_flags(*object);
   }
   if (!entered.parent()) run_for_shown_screen(screen_entries_);
   for (const auto& [name, step] : object_entries_) {
@@ -51,6 +53,13 @@ std::vector<std::string> Room::handler_names() const {
 }
 
 void Room::item(const char* button, Item& state, const ItemVariant& variant) {
+  // "s08_sd2" has the flags "sd2_pos_08" and "sd2_test_08".
+  const std::string_view name(button);
+  const std::size_t stem = name.find('_') + 1;
+  const std::string room(name.substr(1, stem - 2));
+  const std::string item(name.substr(stem));
+  flag((item + "_pos_" + room).c_str(), state.pos);
+  flag((item + "_test_" + room).c_str(), state.test);
   Reach reach = variant.selected.reach();
   for (const Destination& more : variant.deselected.reach()) reach.push_back(more);
   world().inventory.add(
@@ -88,6 +97,24 @@ void Room::on_enter(const char* object, const Step& step) {
 void Room::overlay_when(const char* object, Condition made) {
   // The layout hides an overlay either way: at alpha 0, or not visible.
   on_enter(object, when(std::move(made), {reveal(object), set_alpha(object, 1)}));
+}
+
+void Room::flag(const char* name, const bool& value) {
+  add_once(flags_, name, &value, std::string("the flag ") + name);
+}
+
+void Room::show_by_flags(Object& object) const {
+  const ObjectLayout& layout = object.layout();
+  if (layout.when.empty() && layout.unless.empty()) return;
+  const auto holds = [&](const std::string& name) {
+    const auto found = flags_.find(name);
+    if (found == flags_.end()) {
+      throw std::logic_error(object.name() + " is shown by " + name + ", which the room lacks");
+    }
+    return *found->second;
+  };
+  object.set_visible(std::all_of(layout.when.begin(), layout.when.end(), holds) &&
+                     std::none_of(layout.unless.begin(), layout.unless.end(), holds));
 }
 
 void Room::on_menu(int screen, const Step& step) {

@@ -55,6 +55,9 @@ class Room : public Scene {
   // An overlay is a picture of a change, laid hidden over the views that show the changed thing
   // from afar, such as a mask; from the first entry on which `made` holds, it shows.
   void overlay_when(const char* object, Condition made);
+  // Names a room state flag by which the layout shows pictures, as "ilock_08". An item's picked-up
+  // and used flags are named by item(), as "sd2_pos_08" and "sd2_test_08".
+  void flag(const char* name, const bool& value);
   // For a screen on which an item is out of the bar until the way back returns it: the menu button
   // must do the same, or the item would be lost.
   void on_menu(int screen, const Step& step);
@@ -64,11 +67,14 @@ class Room : public Scene {
   using ByName = std::map<std::string, Value, std::less<>>;
 
   void attach_handler(Object& hotspot);
+  // Shows an object that the layout shows by flags exactly while they say so.
+  void show_by_flags(Object& object) const;
   void run_for_shown_screen(const std::map<int, Step>& steps);
 
   ByName<Step> handlers_;
   ByName<std::string> aliases_;
   ByName<Step> object_entries_;
+  ByName<const bool*> flags_;
   std::map<int, Step> screen_entries_;
   std::map<int, Step> menu_exits_;
 };

@@ -29,6 +29,9 @@ class Diner final : public RoomWith<State> {
     item("s08_cheese", cheese, plain());
     item("s08_bottle", bottle, shows(when(knife.test, closeup(49)).otherwise(closeup(48))));
     item("s08_key2", key2, plain());
+    // The pictures follow the solved switches and the melted cheese.
+    flag("ilock_08", ilock);
+    flag("imw_08", imw);
 
     // The dining room shows the bottle on its table until it is taken.
     on("f08_back1", back(when(bottle.pos, 236).otherwise(235)));

@@ -37,18 +37,23 @@ class Poolside final : public RoomWith<State> {
     on("f16_boxbtns", rotation_puzzle(90, sndClick, "s16_knobs",
                                       solve(ibox, sndMove1, {discard(glasses), deselect(), 552})));
     alias("s16_boxbtn#", "f16_boxbtns");
+    overlay_when("s16_boxmask", ibox);  // the knobs as solved, on the mower and from afar
     on("f16_back2", back(551));
     on("f16_getopener", pick_up(opener, 553));
     on("f16_closebox", mover(sndClosebox, 551));
 
     // The bottle by the chairs: capped (555), open (556), spilling (557), spilled (558), done
-    // (561).
+    // (561, and 556 again).
     on("f16_chairs",
        navigate(when(key.pos, 561).or_when(ibottle, 558).or_when(opener.test, 556).otherwise(555)));
     on("f16_useopener", use(opener, sndBlade, 556));
     on("f16_bottle1", unless(key.pos, {sndSpill, set(ibottle), 557}));
     on("f16_getkey", pick_up(key, 556));
     alias("s16_bottle2", "f16_getkey");
+    // The bottle, as the first screen sees it (and 556, once the key is taken).
+    overlay_when("s16_openmask", opener.test);
+    overlay_when("s16_spillmask", ibottle);
+    overlay_when("s16_keymask", key.pos);
 
     // The door.
     on("f16_door", navigate(559));
