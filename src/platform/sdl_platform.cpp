@@ -20,12 +20,20 @@ bool SdlPlatform::Loop::step() {
   timers_.advance_to(now());
   if (stage_.take_changed() || stale_) draw();
   pointer_.update_cursor();
+  // What the next tap may show is readied between frames, a little at each pass.
+  preparing_ = platform_.painter_.prepare_ahead();
   return !quit_;
 }
 
 void SdlPlatform::Loop::wait() const {
+  // While pictures are decoded ahead, a pass looks in now and then to make their textures.
+  constexpr int kPreparingMilliseconds = 2;
+  int timeout = milliseconds_to_next_tick();
+  if (preparing_ && (timeout < 0 || timeout > kPreparingMilliseconds)) {
+    timeout = kPreparingMilliseconds;
+  }
   // Without an event to fill, SDL leaves the one that came in the queue for the next step.
-  SDL_WaitEventTimeout(nullptr, milliseconds_to_next_tick());
+  SDL_WaitEventTimeout(nullptr, timeout);
 }
 
 Timers::Time SdlPlatform::Loop::now() const {
@@ -64,6 +72,9 @@ void SdlPlatform::Loop::handle(const SDL_Event& event) {
     case SDL_RENDER_DEVICE_RESET:
       platform_.painter_.forget_textures();
       stale_ = true;
+      break;
+    case SDL_KEYDOWN:
+      platform_.window_.handle_key(event.key);
       break;
     default:
       pointer_.handle(event);

@@ -64,6 +64,7 @@ class SdlPlatform final : public Platform {
     Clock::time_point launch_ = Clock::now();
     std::optional<bool> active_;  // unknown until the first notification
     bool stale_ = true;           // the window has lost its picture
+    bool preparing_ = false;      // pictures are being decoded ahead
     bool quit_ = false;
   };
 

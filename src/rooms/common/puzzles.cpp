@@ -103,7 +103,7 @@ std::string read_colour(Object& piece) {
 }  // namespace
 
 Step keypad(const char* display, const char* answer, const Step& solved) {
-  return [=](Scene& scene) {
+  return leads_to(solved.reach(), [=](Scene& scene) {
     Object& field = scene.object(display);
     const std::vector<std::string>& digits = scene.answer(answer);
     const std::string code = std::accumulate(digits.begin(), digits.end(), std::string());
@@ -117,7 +117,7 @@ Step keypad(const char* display, const char* answer, const Step& solved) {
     } else {
       field.set_text(kWrongCode);
     }
-  };
+  });
 }
 
 Step digit_lock(const char* wheels, const char* answer, const Step& solved) {
@@ -146,13 +146,13 @@ Step set_texts(const char* fields, const char* text) {
 }
 
 Step order_puzzle(std::size_t& progress, const char* answer, const Step& solved) {
-  return [&progress, answer, solved](Scene& scene) {
+  return leads_to(solved.reach(), [&progress, answer, solved](Scene& scene) {
     const std::vector<std::string>& order = scene.answer(answer);
     progress = order.at(progress) == std::to_string(scene.tapped_number()) ? progress + 1 : 0;
     if (progress < order.size()) return;
     progress = 0;
     scene.run(solved);
-  };
+  });
 }
 
 Step restart(std::size_t& progress) {
