@@ -11,7 +11,9 @@ std::size_t TextureCache::Entry::bytes() const {
 
 const TextureCache::Entry& TextureCache::get(const std::string& key,
                                              const std::function<Surface()>& make) {
-  if (const auto found = std::ranges::find(entries_, key, &Entry::key); found != entries_.end()) {
+  const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                  [&key](const Entry& entry) { return entry.key == key; });
+  if (found != entries_.end()) {
     entries_.splice(entries_.begin(), entries_, found);
   } else if (const Surface image = make()) {
     Texture texture(
