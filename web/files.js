@@ -12,6 +12,10 @@ Module.latchkey = (() => {
 
   const state = new Map(); // file -> "coming", "here" or "failed"
   const wanted = [];
+  // The first of the pictures asked ahead come before the sounds, since the next tap may want
+  // them; the sounds before the rest, since no handler runs until they are here.
+  const kNear = 16;
+  let near = [];
   let ahead = [];
   let soundList = [];
   let sounds = []; // those sent for, after the first frame
@@ -44,7 +48,7 @@ Module.latchkey = (() => {
   };
 
   const next = () => {
-    for (const queue of [wanted, sounds.filter((sound) => !state.has(sound)), ahead]) {
+    for (const queue of [wanted, near, sounds.filter((sound) => !state.has(sound)), ahead]) {
       while (fetching < kAtOnce && queue.length) {
         const file = queue.shift();
         if (!state.has(file)) fetchFile(file);
@@ -102,8 +106,9 @@ Module.latchkey = (() => {
       }
       return 0;
     },
-    get waits() {
-      return waitedFor.size;
+    // The pictures that a frame after the first had to wait for.
+    get waitedFor() {
+      return [...waitedFor];
     },
     // Whether every sound has come, or failed to.
     soundsCame() {
@@ -116,7 +121,8 @@ Module.latchkey = (() => {
     },
     ahead(paths) {
       sounds = soundList;
-      ahead = paths.filter((path) => path).map((path) => "assets/" + path);
+      ahead = paths.map((path) => "assets/" + path).filter((file) => !state.has(file));
+      near = ahead.splice(0, kNear);
       next();
     },
     // The files that have come, for the service worker to keep.

@@ -82,6 +82,8 @@ try {
     .filter((event) => (event.timestamp - origin) * 1000 <= splash)
     .reduce((sum, event) => sum + event.encodedDataLength, 0);
 
+  // The game answers no tap before its sounds are in.
+  await page.waitForFunction(() => Module.latchkey.soundsCame(), {timeout: 60000});
   await sleep(3000 + kLooking);
   let steps = ["wait 3000"];
   const waits = [];
@@ -92,13 +94,18 @@ try {
     await page.evaluate(() => (window.draws = []));
     await page.touchscreen.tap(left + (box[0] + box[2] / 2) * scale, (box[1] + box[3] / 2) * scale);
     await page.waitForFunction(() => window.draws.some((time) => time > window.released),
-      {timeout: 30000});
+      {timeout: 30000}).catch(() => {
+      throw new Error(`measure: no frame after tap ${name}`);
+    });
     waits.push(await page.evaluate(
       () => window.draws.find((time) => time > window.released) - window.released));
     steps.push(`tap ${name}`);
     await sleep(kLooking);
   }
-  const waited = await page.evaluate(() => Module.latchkey.waits);
+  const waited = await page.evaluate(() => Module.latchkey.waitedFor);
+  await page.evaluate(() => (window.draws = []));
+  await sleep(5000);
+  const idleFrames = await page.evaluate(() => window.draws.length);
 
   const ms = (value) => `${value.toFixed(0)} ms`;
   console.log("| what, on a phone's 10 Mbit/s line with 40 ms latency | measured |");
@@ -107,7 +114,9 @@ try {
   console.log(`| Time to the splash frame | ${ms(splash)} |`);
   console.log(`| Tap to frame, median of the ${waits.length} taps of tutorial 1 | ${ms(median(waits))} |`);
   console.log(`| The same, slowest | ${ms(Math.max(...waits))} |`);
-  console.log(`| Frames that waited for a picture to come, after the splash | ${waited} |`);
+  console.log(`| Pictures that a frame waited for, after the splash | ${waited.length} |`);
+  console.log(`| Frames drawn in 5 idle seconds | ${idleFrames} |`);
+  console.error(waited.join("\n"));
 } finally {
   await browser.close();
   server.kill();

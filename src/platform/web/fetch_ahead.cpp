@@ -22,9 +22,9 @@ std::string_view folder_of(const std::string& picture) {
 }
 
 // A room's pictures lie in a folder of their own; the menus' pictures are in every room.
-std::string_view room_folder(const ObjectLayout& root, int screen) {
-  for (const ObjectLayout* object : root.objects_on(screen)) {
-    const std::string_view folder = folder_of(object->picture);
+std::string_view room_folder(const Stage& stage) {
+  for (const Shown& shown : stage.shown()) {
+    const std::string_view folder = folder_of(shown.object->layout().picture);
     if (!folder.empty() && folder != kMenus) return folder;
   }
   return kMenus;
@@ -52,7 +52,7 @@ void collect(const ObjectLayout& object, int distance, std::string_view folder,
 std::vector<std::string> pictures_ahead(const Stage& stage) {
   const ObjectLayout& root = stage.layout().root();
   const int screen = stage.root().view();
-  const std::string_view folder = room_folder(root, screen);
+  const std::string_view folder = room_folder(stage);
 
   std::vector<Wanted> wanted;
   for (const ObjectLayout& object : root.objects) {
@@ -64,8 +64,14 @@ std::vector<std::string> pictures_ahead(const Stage& stage) {
     for (int level = 1; level <= kLevels; ++level) {
       const std::string label = "level_" + std::to_string(level);
       if (!stage.layout().has_label(label)) continue;
-      for (const ObjectLayout* object : root.objects_on(stage.layout().screen(label))) {
-        if (!object->picture.empty()) wanted.push_back({INT_MAX, object->picture});
+      const int first = stage.layout().screen(label);
+      for (const ObjectLayout& object : root.objects) {
+        // What stands on many screens, such as the items' buttons, comes when its room does.
+        const auto starts_there = [first](const ViewRange& views) { return views.first == first; };
+        if (!object.picture.empty() &&
+            std::any_of(object.views.begin(), object.views.end(), starts_there)) {
+          wanted.push_back({INT_MAX, object.picture});
+        }
       }
     }
   }
