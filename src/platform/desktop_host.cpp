@@ -1,4 +1,6 @@
 // What the desktop does where a browser differs (see web/web_host.cpp).
+#include <utility>
+
 #include "platform/file_store.h"
 #include "platform/sdl_platform.h"
 
@@ -8,14 +10,8 @@ void SdlPlatform::run(Stage& stage, Timers& timers, const ActivityHandler& on_ac
   for (Loop loop(*this, stage, timers, on_activity); loop.step();) loop.wait();
 }
 
-Store& SdlPlatform::open_store(std::string_view name) {
-  const std::string file = std::string(name) + ".txt";
-  auto& store = stores_[file];
-  if (!store) {
-    const SdlString folder(SDL_GetPrefPath(nullptr, "latchkey"));
-    store = std::make_unique<FileStore>(folder ? folder.get() + file : "");
-  }
-  return *store;
+std::unique_ptr<Store> SdlPlatform::make_store(std::string path) {
+  return std::make_unique<FileStore>(std::move(path));
 }
 
 // The assets are on the disk.

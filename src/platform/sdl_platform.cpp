@@ -110,4 +110,14 @@ SdlPlatform::SdlPlatform(const Folders& folders)
       painter_(window_.renderer(), folders),
       mixer_(folders.assets + "/sounds") {}
 
+Store& SdlPlatform::open_store(std::string_view name) {
+  const std::string file = std::string(name) + ".txt";
+  auto& store = stores_[file];
+  if (!store) {
+    const SdlString folder(SDL_GetPrefPath(nullptr, "latchkey"));
+    store = make_store(folder ? folder.get() + file : "");
+  }
+  return *store;
+}
+
 }  // namespace latchkey

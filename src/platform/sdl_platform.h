@@ -78,6 +78,8 @@ class SdlPlatform final : public Platform {
   // Whether every sound can be read. Until then no handler runs, since any may play one, and in a
   // browser the sounds come after the first frame.
   bool sounds_at_hand();
+  // The store in this file; an empty path stands for a data folder that could not be had.
+  static std::unique_ptr<Store> make_store(std::string path);
 
   Window window_;
   Painter painter_;

@@ -3,18 +3,14 @@
 // that shows a new view, for the taps of the first tutorial. Prints a Markdown table. The service
 // worker is left out, since the line's emulation would not slow what it fetches.
 // Usage: node tests/web/measure.mjs WEB_FOLDER REPLAY_TOOL
-import {execFileSync, spawn} from "node:child_process";
+import {execFileSync} from "node:child_process";
 import {mkdtempSync, rmSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join, resolve} from "node:path";
-import puppeteer from "puppeteer-core";
+import {middle, openPhone, serve, sleep} from "./browser.mjs";
 
 const [folder, replayTool] = process.argv.slice(2).map((path) => resolve(path));
 const scratch = mkdtempSync(join(tmpdir(), "latchkey-measure-"));
-const phone = {
-  width: 915, height: 412, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true,
-  isLandscape: true,
-};
 const line = {offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8};
 // A player looks at each view for a while before the next tap.
 const kLooking = 1500;
@@ -22,9 +18,6 @@ const taps = ["play_btn", "selectlvl_btn1", "bt1_det1", "t1_btn1", "t1_btn2", "t
   "t1_btn5", "t1_btn6", "t1_btn7", "t1_btn8", "t1_btn9", "t1_btn10", "t1_btn11", "t1_btn11b",
   "t1_btn12", "t1_btn13", "t1_btn14", "t1_btn15", "t1_btn16", "bt1_btn17"];
 
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
-const scale = Math.min(phone.width / 1080, phone.height / 540);
-const left = (phone.width - 1080 * scale) / 2;
 
 // Notes when the game draws, and when the player lets go of the screen.
 const watch = () => {
@@ -42,26 +35,11 @@ const watch = () => {
   window.addEventListener("touchend", () => (window.released = performance.now()), true);
 };
 
-const serve = () => new Promise((started) => {
-  const server = spawn("python3", [join(import.meta.dirname, "../../web/serve.py"), folder, "0"]);
-  server.stdout.on("data", (text) => {
-    const port = /localhost:(\d+)/.exec(text)?.[1];
-    if (port) started({server, port});
-  });
-});
-
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-const {server, port} = await serve();
-const browser = await puppeteer.launch({
-  executablePath: "/usr/bin/chromium",
-  headless: true,
-  userDataDir: join(scratch, "profile"),
-  args: process.getuid() === 0 ? ["--no-sandbox"] : [],
-});
+const server = await serve(folder);
+const {browser, page} = await openPhone(join(scratch, "profile"));
 try {
-  const page = await browser.newPage();
-  await page.emulate({viewport: phone, userAgent: "Mozilla/5.0 (Linux; Android 14) Mobile"});
   await page.evaluateOnNewDocument(watch);
   // What the service worker fetches would pass neither the emulated line nor the count.
   await page.setBypassServiceWorker(true);
@@ -73,7 +51,7 @@ try {
   const started = new Map();
   network.on("Network.requestWillBeSent", (event) => started.set(event.requestId, event.timestamp));
 
-  await page.goto(`http://localhost:${port}/`);
+  await page.goto(`http://localhost:${server.port}/`);
   await page.waitForFunction(() => window.draws.length > 0, {timeout: 60000});
   const splash = await page.evaluate(() => window.draws[0]);
   // Network times are on a clock of their own; the page's navigation started at its origin.
@@ -92,7 +70,7 @@ try {
     const box = state.targets[name];
     if (!box) throw new Error(`measure: no target ${name}`);
     await page.evaluate(() => (window.draws = []));
-    await page.touchscreen.tap(left + (box[0] + box[2] / 2) * scale, (box[1] + box[3] / 2) * scale);
+    await page.touchscreen.tap(...middle(box));
     await page.waitForFunction(() => window.draws.some((time) => time > window.released),
       {timeout: 30000}).catch(() => {
       throw new Error(`measure: no frame after tap ${name}`);

@@ -3,25 +3,16 @@
 // 2 unlocked; then the same again with the server gone. After every step the page has to look like
 // the replay tool's shot of the same steps.
 // Usage: node tests/web/phone.mjs WEB_FOLDER REPLAY_TOOL
-import {execFileSync, spawn, spawnSync} from "node:child_process";
+import {execFileSync, spawnSync} from "node:child_process";
 import {mkdtempSync, rmSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join, resolve} from "node:path";
-import puppeteer from "puppeteer-core";
+import {left, middle, openPhone, phone, scale, serve, sleep, stage, top} from "./browser.mjs";
 
 const [folder, replayTool] = process.argv.slice(2).map((path) => resolve(path));
 const scratch = mkdtempSync(join(tmpdir(), "latchkey-web-"));
-const phone = {
-  width: 915, height: 412, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true,
-  isLandscape: true,
-};
-const stage = {width: 1080, height: 540};
 // Of the 108 x 48 pixels compared.
 const kTextSlack = 24;
-// The stage letterboxed in the phone's screen, in CSS pixels.
-const scale = Math.min(phone.width / stage.width, phone.height / stage.height);
-const left = (phone.width - stage.width * scale) / 2;
-const top = (phone.height - stage.height * scale) / 2;
 
 let steps = [];
 let browser;
@@ -31,7 +22,6 @@ let server;
 const fail = (problem) => {
   throw new Error("web test: " + problem);
 };
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 const replay = (commands) =>
   execFileSync(replayTool, {input: [...steps, commands].join("\n") + "\n", encoding: "utf8"});
@@ -68,9 +58,7 @@ const after = async (step) => {
 
 const tap = async (name) => {
   const box = JSON.parse(replay("state")).targets[name] || fail(`no target ${name}`);
-  const x = left + (box[0] + box[2] / 2) * scale;
-  const y = top + (box[1] + box[3] / 2) * scale;
-  await page.touchscreen.tap(x, y);
+  await page.touchscreen.tap(...middle(box));
   await after(`tap ${name}`);
 };
 
@@ -100,14 +88,7 @@ const heard = async () => {
 };
 
 const launch = async () => {
-  browser = await puppeteer.launch({
-    executablePath: "/usr/bin/chromium",
-    headless: true,
-    userDataDir: join(scratch, "profile"),
-    args: process.getuid() === 0 ? ["--no-sandbox"] : [],
-  });
-  page = await browser.newPage();
-  await page.emulate({viewport: phone, userAgent: "Mozilla/5.0 (Linux; Android 14) Mobile"});
+  ({browser, page} = await openPhone(join(scratch, "profile")));
   await page.evaluateOnNewDocument(listen);
   const problems = [];
   page.on("console", (message) => {
@@ -122,16 +103,8 @@ const launch = async () => {
   await after("wait 3000");
 };
 
-const serve = () => new Promise((started) => {
-  server = spawn("python3", [join(import.meta.dirname, "../../web/serve.py"), folder, "0"]);
-  server.stdout.on("data", (text) => {
-    const port = /localhost:(\d+)/.exec(text)?.[1];
-    if (port) started((server.port = port));
-  });
-});
-
 try {
-  await serve();
+  server = await serve(folder);
   await launch();
   for (const name of ["play_btn", "selectlvl_btn1", "bt1_det1"]) await tap(name);
   if (!(await heard())) fail("no music in the tutorial");

@@ -9,5 +9,5 @@ cd "$(dirname "$0")/../.."
 scripts/need chromium imagemagick python3
 command -v npm >/dev/null || scripts/need npm
 scripts/web
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+(cd tests/web && npm ci --no-audit --no-fund --silent)
 node "tests/web/${2:-phone.mjs}" build/web "$replay"

@@ -73,14 +73,8 @@ void SdlPlatform::run(Stage& stage, Timers& timers, const ActivityHandler& on_ac
   emscripten_set_main_loop_arg(step, loop, 0, EM_TRUE);
 }
 
-Store& SdlPlatform::open_store(std::string_view name) {
-  const std::string file = std::string(name) + ".txt";
-  auto& store = stores_[file];
-  if (!store) {
-    const SdlString folder(SDL_GetPrefPath(nullptr, "latchkey"));
-    store = std::make_unique<BrowserStore>(folder ? folder.get() + file : "");
-  }
-  return *store;
+std::unique_ptr<Store> SdlPlatform::make_store(std::string path) {
+  return std::make_unique<BrowserStore>(std::move(path));
 }
 
 bool SdlPlatform::pictures_at_hand(const Stage& stage) {
