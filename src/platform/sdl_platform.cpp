@@ -18,8 +18,8 @@ SdlPlatform::Loop::Loop(SdlPlatform& platform, Stage& stage, Timers& timers,
 bool SdlPlatform::Loop::step() {
   if (platform_.sounds_at_hand()) {
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-    timers_.advance_to(now());
   }
+  timers_.advance_to(now());
   stale_ = stage_.take_changed() || stale_;
   if (stale_) draw();
   pointer_.update_cursor();

@@ -75,8 +75,9 @@ class SdlPlatform final : public Platform {
   // Whether every picture on show can be read. A browser fetches those that have not yet come,
   // and, ahead of need, those that the next taps may show.
   bool pictures_at_hand(const Stage& stage);
-  // Whether every sound can be read. Until then no handler runs, since any may play one, and in a
-  // browser the sounds come after the first frame.
+  // Whether every sound can be read; in a browser they come after the first frame. Until then the
+  // events wait, since what they do may play one. Only the splash screen's timer runs before any
+  // event, and it plays nothing.
   bool sounds_at_hand();
   // The store in this file; an empty path stands for a data folder that could not be had.
   static std::unique_ptr<Store> make_store(std::string path);
