@@ -69,7 +69,8 @@ def own_address():
 def main():
     folder, port = sys.argv[1], int(sys.argv[2])
     server = http.server.ThreadingHTTPServer(
-        ("", port), functools.partial(Handler, directory=folder))
+        ("", port), functools.partial(Handler, directory=folder)
+    )
     port = server.server_address[1]  # the one chosen for port 0
     print(f"Serving {folder} at http://localhost:{port}/", flush=True)
     if address := own_address():
