@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -42,12 +43,13 @@ void play() {
   constexpr auto kAside = std::launch::async;
 #endif
   auto layout = std::async(kAside, load_game_layout, folders.assets);
-  // A browser leaves this function by an exception while the game goes on in the page, so the
-  // game is freed only once the loop has returned.
-  auto* run = new Game(folders, layout);
-  run->platform.run(run->stage, run->timers,
-                    [run](bool active) { active ? run->game.activate() : run->game.deactivate(); });
-  delete run;
+  auto run = std::make_unique<Game>(folders, layout);
+  Game& game = *run;
+  const bool ended = game.platform.run(game.stage, game.timers, [&game](bool active) {
+    active ? game.game.activate() : game.game.deactivate();
+  });
+  // In a browser the game goes on in the page after this function has returned.
+  if (!ended) static_cast<void>(run.release());
 }
 
 const char* answer_option(const std::string& option) {

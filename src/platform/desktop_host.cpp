@@ -6,8 +6,9 @@
 
 namespace latchkey {
 
-void SdlPlatform::run(Stage& stage, Timers& timers, const ActivityHandler& on_activity) {
+bool SdlPlatform::run(Stage& stage, Timers& timers, const ActivityHandler& on_activity) {
   for (Loop loop(*this, stage, timers, on_activity); loop.step();) loop.wait();
+  return true;
 }
 
 std::unique_ptr<Store> SdlPlatform::make_store(std::string path) {

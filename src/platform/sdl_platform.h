@@ -67,9 +67,10 @@ class SdlPlatform final : public Platform {
     bool quit_ = false;
   };
 
-  // Hands the loop to the host. The desktop runs it here until the player quits; a browser calls
-  // its step once an animation frame from then on, and this returns only on the desktop.
-  void run(Stage& stage, Timers& timers, const ActivityHandler& on_activity);
+  // Hands the loop to the host. The desktop runs it here until the player quits, and tells that it
+  // has ended. A browser calls its step once an animation frame from then on, after this has
+  // returned false, so that what it uses must outlive the call.
+  bool run(Stage& stage, Timers& timers, const ActivityHandler& on_activity);
 
  private:
   // Whether every picture on show can be read. A browser fetches those that have not yet come,

@@ -66,11 +66,12 @@ EM_BOOL on_visibility(int /*event*/, const EmscriptenVisibilityChangeEvent* /*ch
 
 }  // namespace
 
-void SdlPlatform::run(Stage& stage, Timers& timers, const ActivityHandler& on_activity) {
+bool SdlPlatform::run(Stage& stage, Timers& timers, const ActivityHandler& on_activity) {
   // The loop lasts as long as the page: the browser never ends it.
   auto* loop = new Loop(*this, stage, timers, on_activity);
   emscripten_set_visibilitychange_callback(loop, EM_FALSE, on_visibility);
-  emscripten_set_main_loop_arg(step, loop, 0, EM_TRUE);
+  emscripten_set_main_loop_arg(step, loop, 0, EM_FALSE);
+  return false;
 }
 
 std::unique_ptr<Store> SdlPlatform::make_store(std::string path) {
