@@ -63,7 +63,8 @@ std::vector<Shown> without_hidden(std::vector<Shown> shown) {
   std::vector<Rect> backdrops;
   for (auto top = shown.rbegin(); top != shown.rend(); ++top) {
     const Rect bounds = top->box.bounds();
-    if (std::ranges::any_of(backdrops, [&](const Rect& over) { return encloses(over, bounds); })) {
+    const auto covers = [&](const Rect& over) { return encloses(over, bounds); };
+    if (std::any_of(backdrops.begin(), backdrops.end(), covers)) {
       top->alpha = 0;
     } else if (top->object->layout().fill && top->alpha == 1 && top->box.rotation == 0) {
       backdrops.push_back(bounds);
