@@ -1,19 +1,21 @@
-// The floor of a launch: the least that shows one picture in a window of the game's size.
-// Usage: bench-bare-window PICTURE
-#include <SDL.h>
-#include <SDL_image.h>
-
+// The floor of a launch: the least that shows one picture, decoded as the game decodes, in a window
+// of the size given, by the renderer of that name.
+// Usage: bench-bare-window PICTURE WIDTH HEIGHT RENDERER
 #include <cstdlib>
+#include <string>
+
+#include "bench/floor.h"
 
 int main(int argc, char** argv) {
-  constexpr int kWidth = 1620;
-  constexpr int kHeight = 810;
-  if (argc != 2 || SDL_Init(SDL_INIT_VIDEO) != 0) return EXIT_FAILURE;
-  SDL_Window* window = SDL_CreateWindow("Bare", 0, 0, kWidth, kHeight, 0);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  SDL_Texture* picture = IMG_LoadTexture(renderer, argv[1]);
-  if (SDL_RenderCopy(renderer, picture, nullptr, nullptr) != 0) return EXIT_FAILURE;
-  SDL_RenderPresent(renderer);
+  if (argc != 5) return EXIT_FAILURE;
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, argv[4]);
+  // The software renderer's frames need no GL to be shown.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return EXIT_FAILURE;
+  SDL_Window* window = SDL_CreateWindow("Bare", 0, 0, std::stoi(argv[2]), std::stoi(argv[3]), 0);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  SDL_Texture* picture = latchkey::floor::load_view(renderer, argv[1]);
+  const bool shown = latchkey::floor::show(renderer, picture, nullptr);
   SDL_Quit();
-  return EXIT_SUCCESS;
+  return shown ? EXIT_SUCCESS : EXIT_FAILURE;
 }

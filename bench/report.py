@@ -13,6 +13,10 @@ from contextlib import contextmanager
 from pathlib import Path
 from statistics import median
 
+import Xlib.display
+from Xlib import X
+from Xlib.ext import xtest
+
 REPO = Path(__file__).resolve().parent.parent
 ASSETS = REPO / "assets"
 BUILD = REPO / "build" / "release"
@@ -23,9 +27,24 @@ IDLE_SECONDS = 5
 MEGABYTE = 1e6
 
 
+HEADER = ["| what | measured | floor | ratio | target | met |", "|---|--:|--:|--:|---|---|"]
+DOCS = REPO / "docs" / "architecture.md"
+TABLE = []  # its lines as they are printed
+
+
 def row(what, measured, target, met, floor="", ratio=""):
-    print(f"| {what} | {measured} | {floor} | {ratio} | {target} | {'yes' if met else '**no**'} |")
+    line = f"| {what} | {measured} | {floor} | {ratio} | {target} | {'yes' if met else '**no**'} |"
+    print(line, flush=True)
+    TABLE.append(line)
     return met
+
+
+def put_in_docs():
+    """In place of the table that the section on speed holds."""
+    lines = DOCS.read_text().splitlines()
+    start = lines.index(HEADER[0], lines.index("## Speed and size"))
+    end = next((i for i in range(start, len(lines)) if not lines[i].startswith("|")), len(lines))
+    DOCS.write_text("\n".join([*lines[:start], *HEADER, *TABLE, *lines[end:]]) + "\n")
 
 
 def time_row(what, seconds, floor, most):
@@ -45,35 +64,69 @@ def percentile_99(samples):
     return sorted(samples)[math.ceil(len(samples) * 0.99) - 1]
 
 
-def taps_and_memory():
-    run = json.loads(subprocess.check_output([BUILD / "bench-taps", *PLAYTHROUGHS]))
-    frames, floors, rules = run["frames"], run["floors"], run["rules"]
-    yield time_row(
-        f"Tap to a new view, median of {len(frames)}", median(frames), median(floors), 1.25
-    )
-    yield time_row("The same, 99th percentile", percentile_99(frames), percentile_99(floors), 2)
-    yield limit_row(
-        f"The rules' share of a tap, median of {len(rules)}", median(rules) * 1e6, 50, "µs"
-    )
+RENDERERS = ["software", "opengl"]
+SIZES = [(1620, 810), (1920, 1080), (3840, 2160)]
+# The size that most players have, where memory is held to its target and every renderer is clicked
+# in the window. The renderer that the game chooses is clicked at every size.
+COMMON_SIZE = (1920, 1080)
 
-    what = f"Peak resident memory, {len(PLAYTHROUGHS)} playthroughs played twice"
-    yield limit_row(what, run["peak"] / MEGABYTE, 120, "MB")
-    first, second = (size / MEGABYTE for size in run["held"])
-    growth = round(second / first, 2)
-    yield row(
-        "Memory held after the second pass, against the first",
-        f"{second:.1f} MB",
-        "ratio ≤ 1",
-        growth <= 1,
-        f"{first:.1f} MB",
-        f"{growth:.2f}",
-    )
+
+def taps(renderer, size):
+    """Plays every playthrough twice in a window of that size, through the stage."""
+    environment = os.environ | {"SDL_RENDER_DRIVER": renderer}
+    command = [BUILD / "bench-taps", *map(str, size), *PLAYTHROUGHS]
+    return json.loads(subprocess.check_output(command, env=environment))
+
+
+def tap_rows(frames, floors, where):
+    yield time_row(f"{where}, median of {len(frames)}", median(frames), median(floors), 0.5)
+    yield time_row("The same, 99th percentile", percentile_99(frames), percentile_99(floors), 1)
+
+
+def memory_rows(passes):
+    """From the real program, at the end of each pass: its resident memory and its peak."""
+    (held, peak), (held_again, peak_again) = ((size / MEGABYTE for size in each) for each in passes)
+    yield limit_row("Peak resident memory in the window, after every level", peak, 120, "MB")
+    for what, first, second in (("Peak", peak, peak_again), ("Resident memory", held, held_again)):
+        growth = round(second / first, 2)
+        yield row(
+            f"{what} after a second pass, against the first",
+            f"{second:.1f} MB",
+            "ratio ≤ 1",
+            growth <= 1,
+            f"{first:.1f} MB",
+            f"{growth:.2f}",
+        )
+
+
+def taps_and_memory():
+    chosen = first_frame(BUILD / "latchkey")[1][2]
+    for renderer in RENDERERS:
+        for size in SIZES:
+            run = taps(renderer, size)
+            where = f"on {run['renderer']} at {size[0]} x {size[1]}"
+            floors = run["floors"]
+            yield from tap_rows(run["frames"], floors, f"Tap to a new view {where}, by the stage")
+            if renderer != chosen and size != COMMON_SIZE:
+                continue
+            memory_run = renderer == chosen and size == COMMON_SIZE
+            clicks, passes = window_run(renderer, size, 2 if memory_run else 1)
+            yield from tap_rows(clicks, floors, "The same clicked in the window")
+            if memory_run:
+                rules = run["rules"]
+                yield limit_row(
+                    f"The rules' share of a tap, median of {len(rules)}",
+                    median(rules) * 1e6,
+                    50,
+                    "µs",
+                )
+                yield from memory_rows(passes)
 
 
 @contextmanager
-def probed(*command):
-    """Runs a program whose output tells of its frames and its music (probe.cpp)."""
-    environment = os.environ | {"LD_PRELOAD": str(BUILD / "bench-probe.so")}
+def probed(*command, environment=None):
+    """Runs a program whose output tells of its frames, its clicks and its music (probe.cpp)."""
+    environment = (environment or os.environ) | {"LD_PRELOAD": str(BUILD / "bench-probe.so")}
     with subprocess.Popen(command, env=environment, stdout=subprocess.PIPE, bufsize=0) as program:
         try:
             yield program
@@ -91,12 +144,96 @@ def events(program, seconds):
         yield event
 
 
-def seconds_to_first_frame(*command):
+def next_event(program, wanted, seconds=10):
+    """Skips to the event that begins with that word, and returns its values."""
+    for event in events(program, seconds):
+        word, *values = event.split()
+        if word == wanted:
+            return values
+    sys.exit(f"{program.args[0]} has not told '{wanted}' in {seconds} s")
+
+
+def drain(program):
+    """Forgets what it has told so far."""
+    for _ in events(program, 0):
+        pass
+
+
+def footprint(program):
+    """Its resident memory and the peak of it, in bytes, as /proc and a system monitor tell them."""
+    status = Path(f"/proc/{program.pid}/status").read_text()
+    return [
+        int(re.search(rf"^{field}:\s+(\d+) kB", status, re.MULTILINE)[1]) * 1024
+        for field in ("VmRSS", "VmHWM")
+    ]
+
+
+def xdotool(*words):
+    return subprocess.check_output(["xdotool", *map(str, words)], text=True).strip()
+
+
+class Mouse:
+    """Clicks as xdotool does, through the XTest extension, but without a process a click."""
+
+    def __init__(self):
+        self.display = Xlib.display.Display()
+
+    def click(self, window, x, y):
+        geometry = self.display.create_resource_object("window", int(window)).get_geometry()
+        place = geometry.root.translate_coords(int(window), 0, 0)
+        xtest.fake_input(self.display, X.MotionNotify, x=place.x + int(x), y=place.y + int(y))
+        for event in (X.ButtonPress, X.ButtonRelease):
+            xtest.fake_input(self.display, event, 1)
+        self.display.sync()
+
+
+def window_run(renderer, size, passes):
+    """Plays the playthroughs in the real game, clicked in its window as a player does, pausing
+    after each click until the game idles. Those of the tutorials need a fresh install, so they
+    are left out. Returns the seconds from each click to its frame of a new view in the first pass,
+    and the resident memory and its peak at the end of each pass."""
+    scripts = [each for each in PLAYTHROUGHS if each.name.startswith("level")]
+    command = [BUILD / "bench-clicks", *size, passes, *scripts]
+    plan = subprocess.check_output(list(map(str, command)), text=True).splitlines()
+    taps, memory = [], []
+    with tempfile.TemporaryDirectory() as data_folder:
+        store = Path(data_folder) / "latchkey"
+        store.mkdir()
+        keys = [line.split()[1] for line in plan if line.startswith("store ")]
+        (store / "myStuff.txt").write_text("".join(f"{key} = true\n" for key in keys))
+        environment = os.environ | {"SDL_RENDER_DRIVER": renderer, "XDG_DATA_HOME": data_folder}
+        with probed(BUILD / "latchkey", environment=environment) as game:
+            next_event(game, "frame")
+            window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Latchkey$")
+            xdotool("windowmove", window, 0, 0, "windowsize", window, *size)
+            mouse = Mouse()
+            for line in plan:
+                word, *values = line.split()
+                if word == "wait":
+                    time.sleep(int(values[0]) / 1000)
+                elif word == "pass" and values[0] != "1":
+                    memory.append(footprint(game))
+                elif word == "click":
+                    x, y, changes, new = values
+                    drain(game)
+                    mouse.click(window, x, y)
+                    next_event(game, "up")
+                    seconds = float(next_event(game, "tap")[0]) if changes == "1" else None
+                    if new == "1" and len(memory) == 0:
+                        taps.append(seconds)
+                    next_event(game, "idle")
+            memory.append(footprint(game))
+    return taps, memory
+
+
+def first_frame(*command):
+    """The seconds to the first frame, and its size and renderer: ["1620", "810", "software"]."""
     start = time.perf_counter()
     with probed(*command) as program:
-        if "frame" not in events(program, 10):
-            sys.exit(f"{command[0]} draws nothing")
-        return time.perf_counter() - start
+        for event in events(program, 10):
+            if event.startswith("frame"):
+                return time.perf_counter() - start, event.split()[1:]
+        sys.exit(f"{command[0]} draws nothing")
 
 
 def splash_backdrop():
@@ -109,11 +246,11 @@ def splash_backdrop():
 def launch():
     game, bare = [], []
     for _ in range(LAUNCHES):
-        game.append(seconds_to_first_frame(BUILD / "latchkey"))
-        bare.append(seconds_to_first_frame(BUILD / "bench-bare-window", splash_backdrop()))
-    yield time_row(
-        f"Launch to the splash frame, median of {LAUNCHES}", median(game), median(bare), 2
-    )
+        seconds, window = first_frame(BUILD / "latchkey")
+        game.append(seconds)
+        bare.append(first_frame(BUILD / "bench-bare-window", splash_backdrop(), *window)[0])
+    what = f"Launch to the splash frame on {window[2]} at {window[0]} x {window[1]}"
+    yield time_row(f"{what}, median of {LAUNCHES}", median(game), median(bare), 2)
 
 
 def processor_seconds(program):
@@ -126,7 +263,7 @@ def idle():
         if "music" not in list(events(game, SPLASH_SECONDS + 2)):
             sys.exit("the music has not started")
         before = processor_seconds(game)
-        frames = list(events(game, IDLE_SECONDS)).count("frame")
+        frames = sum(event.startswith("frame") for event in events(game, IDLE_SECONDS))
         share = (processor_seconds(game) - before) / IDLE_SECONDS
     yield zero_row(f"Frames drawn in {IDLE_SECONDS} idle seconds", frames)
     yield limit_row("Share of a core while idle, with music", share * 100, 2, "%")
@@ -157,12 +294,11 @@ def main():
         os.environ.update(
             XDG_DATA_HOME=data_folder,
             SDL_VIDEODRIVER="x11",
-            SDL_RENDER_DRIVER="software",
-            SDL_FRAMEBUFFER_ACCELERATION="0",
             SDL_AUDIODRIVER="dummy",  # it mixes in real time, as for a sound card
         )
-        print("| what | measured | floor | ratio | target | met |\n|---|--:|--:|--:|---|---|")
+        print("\n".join(HEADER), flush=True)
         met = [*taps_and_memory(), *launch(), *idle(), *assets()]
+    put_in_docs()
     sys.exit(0 if all(met) else 1)
 
 

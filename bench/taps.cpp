@@ -1,20 +1,17 @@
-// Plays replay scripts twice over in a real window, and prints its measurements as JSON.
-// Usage: bench-taps FILE.play...
-#include <SDL_image.h>
-#include <malloc.h>
-#include <sys/resource.h>
-#include <unistd.h>
+// Plays replay scripts twice over in a real window of the given size, and prints its measurements
+// as JSON.
+// Usage: bench-taps WIDTH HEIGHT FILE.play...
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "bench/floor.h"
+#include "bench/news.h"
 #include "platform/mixer.h"
 #include "platform/painter.h"
 #include "platform/window.h"
@@ -30,23 +27,15 @@ double seconds_for(const auto& action) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-long peak_resident_bytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss * 1024;
+// A line of /proc/self/status, such as the resident size that a system monitor shows.
+long status_bytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string name; status >> name;) {
+    long kilobytes = 0;
+    if (name == field + ":" && status >> kilobytes) return kilobytes * 1024;
+  }
+  throw std::runtime_error("no " + field + " in /proc/self/status");
 }
-
-// Less the freed blocks that the allocator keeps at hand, which vary by a picture or two.
-long held_bytes() {
-  malloc_trim(0);
-  long mapped = 0;
-  long resident = 0;
-  std::ifstream("/proc/self/statm") >> mapped >> resident;
-  return resident * sysconf(_SC_PAGESIZE);
-}
-
-// As against an item's icon or a puzzle's piece.
-bool is_view(const Area& box) { return box.height == kStageHeight && box.width > box.height; }
 
 // In seconds.
 struct Samples {
@@ -57,23 +46,32 @@ struct Samples {
 
 class Bench {
  public:
-  Bench() {
+  Bench(int width, int height) {
     if (!mixer_.loop("sndmusic", 1)) throw std::runtime_error("there is no sound");
+    SDL_SetWindowSize(SDL_RenderGetWindow(&window_.renderer()), width, height);
+    // The X server answers in its own time.
+    for (int tries = 0; painter_.screen_size().width != width; ++tries) {
+      if (tries == 100) throw std::runtime_error("the window keeps its size");
+      SDL_Delay(10);
+      SDL_PumpEvents();
+    }
   }
 
-  // Leaves out the frames that bring no new picture: they tell nothing and would double the time.
+  [[nodiscard]] std::string renderer() const {
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(&window_.renderer(), &info);
+    return info.name;
+  }
+
+  // Draws whenever the stage has changed, as the game does, but times only the taps that bring a
+  // view not seen before in the pass.
   void pass(const std::vector<std::string>& scripts, Samples* samples) {
     samples_ = samples;
-    seen_.clear();
+    pictures_.forget();
     for (const std::string& script : scripts) play(script);
   }
 
  private:
-  struct News {
-    bool any_picture = false;
-    std::optional<Shown> view;
-  };
-
   void play(const std::string& path) {
     std::ifstream script(path);
     if (!script) throw FileError(path, "cannot be opened");
@@ -85,8 +83,9 @@ class Bench {
         tap(replay, replay.tap_point(words));
       } else if (!words.skip("expect")) {
         replay.run_line(line);
-        if (take_news(replay.stage()).any_picture) draw(replay);
+        if (pictures_.take_news(replay.stage()).changed) draw(replay);
       }
+      look_at_screen();
     }
   }
 
@@ -97,11 +96,11 @@ class Bench {
       replay.stage().press(point);
       replay.stage().release(point);
     });
-    const News news = take_news(replay.stage());
+    const News news = pictures_.take_news(replay.stage());
     std::erase(sounds, "sndmusic");
     const double output = seconds_for([&] {
       for (const std::string& sound : sounds) mixer_.play(sound);
-      if (news.any_picture) draw(replay);
+      if (news.changed) draw(replay);
     });
 
     if (!samples_) return;
@@ -111,15 +110,9 @@ class Bench {
     samples_->floors.push_back(seconds_for([&] { draw_alone(*news.view); }));
   }
 
-  News take_news(const Stage& stage) {
-    News news;
-    for (const Shown& shown : stage.shown()) {
-      const std::string& picture = shown.object->layout().picture;
-      if (picture.empty() || !seen_.insert(picture).second) continue;
-      news.any_picture = true;
-      if (is_view(shown.box) && !news.view) news.view = shown;
-    }
-    return news;
+  // As a player does before the next tap, while what it may show is made ready.
+  void look_at_screen() {
+    while (painter_.prepare_ahead()) SDL_Delay(1);
   }
 
   void draw(Replay& replay) {
@@ -130,39 +123,41 @@ class Bench {
   void draw_alone(const Shown& view) {
     SDL_Renderer* renderer = &window_.renderer();
     const std::string path = folders_.assets + "/" + view.object->layout().picture;
-    const Texture picture(checked(IMG_LoadTexture(renderer, path.c_str()), "load a picture"));
+    const Texture picture(floor::load_view(renderer, path.c_str()));
     const SDL_Rect box = Viewport(painter_.screen_size()).to_pixels(view.box);
-    SDL_RenderCopy(renderer, picture.get(), nullptr, &box);
-    SDL_RenderPresent(renderer);
+    if (!floor::show(renderer, picture.get(), &box)) throw FileError(path, "cannot be drawn");
   }
 
   Folders folders_ = find_folders();
   Window window_{folders_.assets + "/shell/icon.png"};
   Painter painter_{window_.renderer(), folders_};
   Mixer mixer_{folders_.assets + "/sounds"};
-  std::set<std::string> seen_;
+  Pictures pictures_;
   Samples* samples_ = nullptr;  // null while nothing is recorded
 };
 
-nlohmann::json measure(const std::vector<std::string>& scripts) {
-  Bench bench;
+nlohmann::json measure(int width, int height, const std::vector<std::string>& scripts) {
+  Bench bench(width, height);
   Samples samples;
   bench.pass(scripts, &samples);
-  const long after_one_pass = held_bytes();
+  const long after_one_pass = status_bytes("VmRSS");
+  const long peak_of_one = status_bytes("VmHWM");
   bench.pass(scripts, nullptr);
-  const long after_two = held_bytes();
   return {{"rules", samples.rules},
           {"frames", samples.frames},
           {"floors", samples.floors},
-          {"peak", peak_resident_bytes()},
-          {"held", {after_one_pass, after_two}}};
+          {"renderer", bench.renderer()},
+          {"peak", {peak_of_one, status_bytes("VmHWM")}},
+          {"held", {after_one_pass, status_bytes("VmRSS")}}};
 }
 
 }  // namespace
 }  // namespace latchkey
 
 int main(int argc, char** argv) try {
-  std::cout << latchkey::measure({argv + 1, argv + argc}) << '\n';
+  if (argc < 4) throw std::runtime_error("usage: bench-taps WIDTH HEIGHT FILE.play...");
+  std::cout << latchkey::measure(std::stoi(argv[1]), std::stoi(argv[2]), {argv + 3, argv + argc})
+            << '\n';
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -22,15 +23,33 @@ constexpr const char* kUsage =
     "  LATCHKEY_ASSETS  the folder of the pictures, layouts and sounds\n"
     "  LATCHKEY_FONTS   the folder that holds the quicksand and dejavu font folders";
 
+// The game and what it runs on.
+struct Game {
+  Game(const Folders& folders, std::future<Layout>& layout)
+      : platform(folders), stage(layout.get()), game(platform, stage, timers) {}
+
+  SdlPlatform platform;
+  Stage stage;
+  Timers timers;
+  GameStage game;
+};
+
 void play() {
   const Folders folders = find_folders();
-  // The layouts are read while the window opens.
-  auto layout = std::async(load_game_layout, folders.assets);
-  SdlPlatform platform(folders);
-  Stage stage(layout.get());
-  Timers timers;
-  GameStage game(platform, stage, timers);
-  platform.run(stage, timers, [&](bool active) { active ? game.activate() : game.deactivate(); });
+  // The layouts are read while the window opens, except in a browser, whose page has one thread.
+#ifdef __EMSCRIPTEN__
+  constexpr auto kAside = std::launch::deferred;
+#else
+  constexpr auto kAside = std::launch::async;
+#endif
+  auto layout = std::async(kAside, load_game_layout, folders.assets);
+  auto run = std::make_unique<Game>(folders, layout);
+  Game& game = *run;
+  const bool ended = game.platform.run(game.stage, game.timers, [&game](bool active) {
+    active ? game.game.activate() : game.game.deactivate();
+  });
+  // In a browser the game goes on in the page after this function has returned.
+  if (!ended) static_cast<void>(run.release());
 }
 
 const char* answer_option(const std::string& option) {

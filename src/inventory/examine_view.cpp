@@ -21,6 +21,8 @@ void ExamineView::show(int closeup) {
   clip().show(closeup);
 }
 
+Destination ExamineView::destination(int closeup) { return {kClipName, closeup}; }
+
 void ExamineView::hide() { clip().set_visible(false); }
 
 void ExamineView::close() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/object.h"
+
 namespace latchkey {
 
 class Clip;
@@ -12,6 +14,8 @@ class ExamineView {
   explicit ExamineView(Stage& stage);
 
   void show(int closeup);
+  // Where show() leads, for a handler to tell.
+  [[nodiscard]] static Destination destination(int closeup);
   // Stays on its close-up.
   void hide();
   // Goes back to its empty view as well.

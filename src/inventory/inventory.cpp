@@ -12,7 +12,8 @@ constexpr double kSelectedSlotAlpha = 0.5;
 
 }  // namespace
 
-void Inventory::add(std::string_view button, Item& item, Reaction selected, Reaction deselected) {
+void Inventory::add(std::string_view button, Item& item, Reaction selected, Reaction deselected,
+                    Reach reach) {
   Object& object = screens_.get(button);
   buttons_[&item] = &object;
   object.set_visible(false);
@@ -25,7 +26,8 @@ void Inventory::add(std::string_view button, Item& item, Reaction selected, Reac
           select(item);
           selected();
         }
-      });
+      },
+      std::move(reach));
 }
 
 void Inventory::give(const Item& item) { buttons_.at(&item)->set_visible(true); }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "inventory/item.h"
+#include "runtime/object.h"
 
 namespace latchkey {
 
@@ -19,8 +20,10 @@ class Inventory {
 
   explicit Inventory(Clip& screens) : screens_(screens) {}
 
-  // From now on a click on the button toggles the item's selection and then runs a reaction.
-  void add(std::string_view button, Item& item, Reaction selected, Reaction deselected);
+  // From now on a click on the button toggles the item's selection and then runs a reaction, which
+  // may show these views.
+  void add(std::string_view button, Item& item, Reaction selected, Reaction deselected,
+           Reach reach = {});
 
   void give(const Item& item);
   void remove(const Item& item);

@@ -67,8 +67,8 @@ void write_new_file(const std::string& path, const std::string& text) {
 }
 
 bool is_key(std::string_view word) {
-  return !word.empty() &&
-         std::ranges::all_of(word, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+  return !word.empty() && std::all_of(word.begin(), word.end(),
+                                      [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
 // Gives the damaged file a second name that no earlier copy has, and tells it.

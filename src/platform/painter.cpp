@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "platform/images.h"
@@ -10,11 +12,46 @@
 namespace latchkey {
 namespace {
 
-// Room for about seven views and all that stands on them.
-constexpr std::size_t kTextureBudget = std::size_t{32} << 20;
+// A view's picture takes 5.2 MB as it is baked. Room for the views shown of late, and all that
+// stands on them, and for the views of the few hotspots of a screen; more in a window where views
+// are scaled ahead to a larger size.
+constexpr std::size_t kTextureBudget = std::size_t{48} << 20;
+constexpr double kBakedPixels = 1620.0 * 810;
+constexpr std::size_t kAheadBudget = std::size_t{24} << 20;
 constexpr const char* kCreative = "shell/banner.webp";
 
 int whole(double value) { return static_cast<int>(std::lround(value)); }
+
+// A picture as large as a quarter of the stage is scaled to its box ahead of the tap that shows
+// it, off the thread of the rules, so that the frame copies it pixel for pixel. Scaling as it is
+// drawn is what takes longest in a frame of a window larger than the pictures.
+bool scaled_ahead(const Area& box) {
+  return box.rotation == 0 && box.width * box.height >= kStageWidth * kStageHeight / 4.0;
+}
+
+constexpr std::string_view kSizedAt = " at ";
+
+// The name of a picture scaled to a size: "room16/546.webp at 1728 864".
+std::string sized(const std::string& file, const SDL_Rect& box) {
+  return file + std::string(kSizedAt) + std::to_string(box.w) + ' ' + std::to_string(box.h);
+}
+
+// Reads either kind of name.
+Surface decode(const std::string& assets, const std::string& name) {
+  const std::size_t at = name.rfind(kSizedAt);
+  if (at == std::string::npos) return load_image(assets + "/" + name);
+  Surface image = load_image(assets + "/" + name.substr(0, at));
+  int width = 0;
+  int height = 0;
+  std::istringstream(name.substr(at + kSizedAt.size())) >> width >> height;
+  if (width == image->w && height == image->h) return image;
+  Surface scaled(checked(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, image->format->format), "scale"));
+  if (SDL_SoftStretchLinear(image.get(), nullptr, scaled.get(), nullptr) != 0) {
+    throw_sdl_error("scale a picture");
+  }
+  return scaled;
+}
 
 bool encloses(const Rect& outer, const Rect& inner) {
   return outer.left <= inner.left && inner.left + inner.width <= outer.left + outer.width &&
@@ -26,7 +63,8 @@ std::vector<Shown> without_hidden(std::vector<Shown> shown) {
   std::vector<Rect> backdrops;
   for (auto top = shown.rbegin(); top != shown.rend(); ++top) {
     const Rect bounds = top->box.bounds();
-    if (std::ranges::any_of(backdrops, [&](const Rect& over) { return encloses(over, bounds); })) {
+    const auto covers = [&](const Rect& over) { return encloses(over, bounds); };
+    if (std::any_of(backdrops.begin(), backdrops.end(), covers)) {
       top->alpha = 0;
     } else if (top->object->layout().fill && top->alpha == 1 && top->box.rotation == 0) {
       backdrops.push_back(bounds);
@@ -42,7 +80,9 @@ Painter::Painter(SDL_Renderer& renderer, const Folders& folders)
     : renderer_(renderer),
       assets_(folders.assets),
       fonts_(folders.fonts),
-      textures_(renderer, kTextureBudget) {}
+      textures_(renderer, kTextureBudget),
+      ahead_([assets = assets_](const std::string& name) { return decode(assets, name); },
+             kAheadBudget) {}
 
 PixelSize Painter::screen_size() const {
   PixelSize size;
@@ -60,7 +100,11 @@ void Painter::offer_creative(LocalBanner& banner) {
 }
 
 void Painter::paint(const Stage& stage, const LocalBanner& banner) {
+  keep_decoded_ahead();
   const Viewport viewport(screen_size());
+  const PixelSize stage_pixels = viewport.to_pixels(PixelSize{kStageWidth, kStageHeight});
+  const double growth = stage_pixels.width * stage_pixels.height / kBakedPixels;
+  textures_.set_budget(static_cast<std::size_t>(std::max(1.0, growth) * kTextureBudget));
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(&renderer_);
 
@@ -74,6 +118,25 @@ void Painter::paint(const Stage& stage, const LocalBanner& banner) {
          {whole(place->left), whole(place->top), whole(place->width), whole(place->height)}, {});
   }
   textures_.end_frame();
+
+  std::vector<std::string> wanted;
+  for (const InReach& each : stage.in_reach()) {
+    const SDL_Rect box = viewport.to_pixels(each.box);
+    std::string name = scaled_ahead(each.box) ? sized(each.picture, box) : each.picture;
+    if (!textures_.contains(name)) wanted.push_back(std::move(name));
+  }
+  ahead_.want(std::move(wanted));
+}
+
+bool Painter::prepare_ahead() {
+  keep_decoded_ahead();
+  return textures_.upload_ahead() || ahead_.decode_next();
+}
+
+void Painter::keep_decoded_ahead() {
+  for (auto& [file, image] : ahead_.take_all()) {
+    if (!textures_.contains(file)) textures_.offer(file, std::move(image));
+  }
 }
 
 void Painter::paint_object(const Shown& shown, const Viewport& viewport) {
@@ -83,7 +146,9 @@ void Painter::paint_object(const Shown& shown, const Viewport& viewport) {
   const ObjectLayout& layout = shown.object->layout();
   if (layout.fill) copy(white(), box, {shown.box.rotation, *layout.fill, shown.alpha});
   if (!layout.picture.empty()) {
-    copy(picture(layout.picture), box, {shown.box.rotation, shown.tint, shown.alpha});
+    const auto& image =
+        scaled_ahead(shown.box) ? picture_at(layout.picture, box) : picture(layout.picture);
+    copy(image, box, {shown.box.rotation, shown.tint, shown.alpha});
   }
   if (!shown.object->text().empty()) paint_text(shown, box, viewport.scale());
 }
@@ -120,7 +185,19 @@ void Painter::copy(const TextureCache::Entry& image, const SDL_Rect& to, const B
 }
 
 const TextureCache::Entry& Painter::picture(const std::string& file) {
-  return textures_.get(file, [&] { return load_image(assets_ + "/" + file); });
+  return textures_.get(file, [&] {
+    if (Surface ready = ahead_.take(file)) return ready;
+    return load_image(assets_ + "/" + file);
+  });
+}
+
+// The picture scaled to the box if it has been, or is being, decoded so ahead.
+const TextureCache::Entry& Painter::picture_at(const std::string& file, const SDL_Rect& box) {
+  const std::string name = sized(file, box);
+  if (textures_.contains(name)) return textures_.get(name, {});
+  if (Surface ready = ahead_.take(name))
+    return textures_.get(name, [&] { return std::move(ready); });
+  return picture(file);
 }
 
 // A fill is this, stretched and coloured, so that it turns and fades as a picture does.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/decode_ahead.h"
 #include "platform/folders.h"
 #include "platform/fonts.h"
 #include "platform/texture_cache.h"
@@ -16,8 +17,12 @@ class Painter {
  public:
   Painter(SDL_Renderer& renderer, const Folders& folders);
 
-  // Draws a whole frame but does not present it. Throws a FileError for a bad picture.
+  // Draws a whole frame but does not present it, and has what one tap may show next decoded
+  // ahead. Throws a FileError for a bad picture.
   void paint(const Stage& stage, const LocalBanner& banner);
+  // Work for the loop while it would idle: makes one texture of what has been decoded ahead. False
+  // once nothing is left to do.
+  bool prepare_ahead();
   // Offers the banner the creative at the stage's present scale, if there is one that loads.
   void offer_creative(LocalBanner& banner);
   // For when the render device has lost them.
@@ -36,12 +41,15 @@ class Painter {
   void paint_text(const Shown& shown, const SDL_Rect& box, double scale);
   void copy(const TextureCache::Entry& image, const SDL_Rect& to, const Brush& brush);
   const TextureCache::Entry& picture(const std::string& file);
+  const TextureCache::Entry& picture_at(const std::string& file, const SDL_Rect& box);
   const TextureCache::Entry& white();
+  void keep_decoded_ahead();
 
   SDL_Renderer& renderer_;
   std::string assets_;
   Fonts fonts_;
   TextureCache textures_;
+  DecodeAhead ahead_;
 };
 
 }  // namespace latchkey

@@ -16,16 +16,27 @@ SdlPlatform::Loop::Loop(SdlPlatform& platform, Stage& stage, Timers& timers,
 }
 
 bool SdlPlatform::Loop::step() {
-  for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+  if (platform_.sounds_at_hand()) {
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+  }
   timers_.advance_to(now());
-  if (stage_.take_changed() || stale_) draw();
+  stale_ = stage_.take_changed() || stale_;
+  if (stale_) draw();
   pointer_.update_cursor();
+  // What the next tap may show is readied between frames, a little at each pass.
+  preparing_ = platform_.painter_.prepare_ahead();
   return !quit_;
 }
 
 void SdlPlatform::Loop::wait() const {
+  // While pictures are decoded ahead, a pass looks in now and then to make their textures.
+  constexpr int kPreparingMilliseconds = 2;
+  int timeout = milliseconds_to_next_tick();
+  if (preparing_ && (timeout < 0 || timeout > kPreparingMilliseconds)) {
+    timeout = kPreparingMilliseconds;
+  }
   // Without an event to fill, SDL leaves the one that came in the queue for the next step.
-  SDL_WaitEventTimeout(nullptr, milliseconds_to_next_tick());
+  SDL_WaitEventTimeout(nullptr, timeout);
 }
 
 Timers::Time SdlPlatform::Loop::now() const {
@@ -41,6 +52,7 @@ int SdlPlatform::Loop::milliseconds_to_next_tick() const {
 }
 
 void SdlPlatform::Loop::draw() {
+  if (!platform_.pictures_at_hand(stage_)) return;  // a later step draws it
   platform_.painter_.paint(stage_, platform_.banner_);
   SDL_RenderPresent(&platform_.window_.renderer());
   stale_ = false;
@@ -65,6 +77,9 @@ void SdlPlatform::Loop::handle(const SDL_Event& event) {
       platform_.painter_.forget_textures();
       stale_ = true;
       break;
+    case SDL_KEYDOWN:
+      platform_.window_.handle_key(event.key);
+      break;
     default:
       pointer_.handle(event);
   }
@@ -76,7 +91,12 @@ void SdlPlatform::Loop::handle(const SDL_WindowEvent& event) {
       set_active(true);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_HIDDEN:  // in a browser: another tab, or the screen gone off
       set_active(false);
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+      set_active(true);
+      stale_ = true;
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       platform_.painter_.offer_creative(platform_.banner_);
@@ -102,13 +122,13 @@ SdlPlatform::SdlPlatform(const Folders& folders)
       mixer_(folders.assets + "/sounds") {}
 
 Store& SdlPlatform::open_store(std::string_view name) {
-  const SdlString folder(SDL_GetPrefPath(nullptr, "latchkey"));
   const std::string file = std::string(name) + ".txt";
-  return stores_.try_emplace(file, folder ? folder.get() + file : "").first->second;
-}
-
-void SdlPlatform::run(Stage& stage, Timers& timers, const ActivityHandler& on_activity) {
-  for (Loop loop(*this, stage, timers, on_activity); loop.step();) loop.wait();
+  auto& store = stores_[file];
+  if (!store) {
+    const SdlString folder(SDL_GetPrefPath(nullptr, "latchkey"));
+    store = make_store(folder ? folder.get() + file : "");
+  }
+  return *store;
 }
 
 }  // namespace latchkey

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/file_store.h"
 #include "platform/folders.h"
 #include "platform/mixer.h"
 #include "platform/painter.h"
@@ -63,20 +63,33 @@ class SdlPlatform final : public Platform {
     Pointer pointer_;
     Clock::time_point launch_ = Clock::now();
     std::optional<bool> active_;  // unknown until the first notification
-    bool stale_ = true;           // the window has lost its picture
+    bool stale_ = true;           // the window does not show the stage as it is
+    bool preparing_ = false;      // pictures are being decoded ahead
     bool quit_ = false;
   };
 
-  // The desktop's loop. It returns when the player quits.
-  void run(Stage& stage, Timers& timers, const ActivityHandler& on_activity);
+  // Hands the loop to the host. The desktop runs it here until the player quits, and tells that it
+  // has ended. A browser calls its step once an animation frame from then on, after this has
+  // returned false, so that what it uses must outlive the call.
+  bool run(Stage& stage, Timers& timers, const ActivityHandler& on_activity);
 
  private:
+  // Whether every picture on show can be read. A browser fetches those that have not yet come,
+  // and, ahead of need, those that the next taps may show.
+  bool pictures_at_hand(const Stage& stage);
+  // Whether every sound can be read; in a browser they come after the first frame. Until then the
+  // events wait, since what they do may play one. Only the splash screen's timer runs before any
+  // event, and it plays nothing.
+  bool sounds_at_hand();
+  // The store in this file; an empty path stands for a data folder that could not be had.
+  static std::unique_ptr<Store> make_store(std::string path);
+
   Window window_;
   Painter painter_;
   Mixer mixer_;
   SystemBrowser browser_;
   LocalBanner banner_;
-  std::map<std::string, FileStore> stores_;
+  std::map<std::string, std::unique_ptr<Store>, std::less<>> stores_;
 };
 
 }  // namespace latchkey

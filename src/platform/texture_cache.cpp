@@ -4,6 +4,13 @@
 #include <utility>
 
 namespace latchkey {
+namespace {
+
+auto with_key(const std::string& key) {
+  return [&key](const TextureCache::Entry& entry) { return entry.key == key; };
+}
+
+}  // namespace
 
 std::size_t TextureCache::Entry::bytes() const {
   return sizeof(Entry) + std::size_t{4} * width * height;
@@ -11,27 +18,64 @@ std::size_t TextureCache::Entry::bytes() const {
 
 const TextureCache::Entry& TextureCache::get(const std::string& key,
                                              const std::function<Surface()>& make) {
-  if (const auto found = std::ranges::find(entries_, key, &Entry::key); found != entries_.end()) {
+  if (const auto found = std::find_if(entries_.begin(), entries_.end(), with_key(key));
+      found != entries_.end()) {
     entries_.splice(entries_.begin(), entries_, found);
-  } else if (const Surface image = make()) {
-    Texture texture(
-        checked(SDL_CreateTextureFromSurface(&renderer_, image.get()), "make a texture"));
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    entries_.push_front({key, std::move(texture), image->w, image->h, image->format->Amask == 0});
+    if (found->ahead) upload(*found);
+  } else if (Surface image = make()) {
+    upload(add(key, std::move(image)));
   } else {
-    entries_.push_front({key, nullptr});
+    entries_.push_front({key, nullptr, nullptr});
   }
   entries_.front().last_frame = frame_;
   return entries_.front();
 }
 
+bool TextureCache::contains(const std::string& key) const {
+  return std::find_if(entries_.begin(), entries_.end(), with_key(key)) != entries_.end();
+}
+
+void TextureCache::offer(std::string key, Surface image) {
+  add(std::move(key), std::move(image));
+  drop_beyond_budget(frame_ == 0 ? 0 : frame_ - 1);
+}
+
+TextureCache::Entry& TextureCache::add(std::string key, Surface image) {
+  const int width = image->w;
+  const int height = image->h;
+  const bool opaque = image->format->Amask == 0;
+  return entries_.emplace_front(
+      Entry{std::move(key), nullptr, std::move(image), width, height, opaque});
+}
+
+bool TextureCache::upload_ahead() {
+  const auto waiting = std::find_if(entries_.begin(), entries_.end(),
+                                    [](const Entry& entry) { return entry.ahead != nullptr; });
+  if (waiting == entries_.end()) return false;
+  upload(*waiting);
+  return true;
+}
+
+void TextureCache::upload(Entry& entry) {
+  entry.texture.reset(
+      checked(SDL_CreateTextureFromSurface(&renderer_, entry.ahead.get()), "make a texture"));
+  SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+  entry.ahead.reset();
+}
+
 void TextureCache::end_frame() {
-  std::size_t total = 0;
-  entries_.remove_if([&](const Entry& entry) {
-    total += entry.bytes();
-    return total > budget_ && entry.last_frame != frame_;
-  });
+  drop_beyond_budget(frame_);
   ++frame_;
+}
+
+void TextureCache::drop_beyond_budget(unsigned spared_frame) {
+  std::size_t total = 0;
+  for (const Entry& entry : entries_) total += entry.bytes();
+  for (auto entry = entries_.end(); total > budget_ && entry != entries_.begin();) {
+    if (--entry; entry->last_frame && *entry->last_frame >= spared_frame) continue;
+    total -= entry->bytes();
+    entry = entries_.erase(entry);
+  }
 }
 
 }  // namespace latchkey

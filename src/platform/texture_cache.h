@@ -3,22 +3,25 @@
 #include <cstddef>
 #include <functional>
 #include <list>
+#include <optional>
 #include <string>
 
 #include "platform/sdl.h"
 
 namespace latchkey {
 
-// Keeps the textures of the latest frames, so that going back a view decodes nothing.
+// Keeps the textures of the latest frames, so that going back a view decodes nothing, and the
+// pictures decoded ahead of a tap, until its bytes pass a budget.
 class TextureCache {
  public:
   struct Entry {
     std::string key;
     Texture texture;  // null when there is nothing to draw
+    Surface ahead;    // decoded, not yet made a texture
     int width = 0;
     int height = 0;
     bool opaque = false;
-    unsigned last_frame = 0;
+    std::optional<unsigned> last_frame = std::nullopt;  // in which it was last drawn
 
     [[nodiscard]] std::size_t bytes() const;
   };
@@ -28,11 +31,24 @@ class TextureCache {
 
   // Calls `make` if the key is new. The entry lasts at least until the end of the frame.
   const Entry& get(const std::string& key, const std::function<Surface()>& make);
+  [[nodiscard]] bool contains(const std::string& key) const;
+  // A picture decoded ahead. It counts as the latest, and makes room by dropping the entries
+  // unused for longest, but none of the last frame's; it may have to go itself.
+  void offer(std::string key, Surface image);
+  // Makes the texture of one picture decoded ahead; false if there is none.
+  bool upload_ahead();
   // Drops the entries unused for longest until the rest fit the budget, but none of this frame's.
   void end_frame();
   void clear() { entries_.clear(); }
+  // Takes effect at the end of the frame.
+  void set_budget(std::size_t bytes) { budget_ = bytes; }
 
  private:
+  Entry& add(std::string key, Surface image);
+  void upload(Entry& entry);
+  // Spares the entries drawn in this frame or later.
+  void drop_beyond_budget(unsigned spared_frame);
+
   SDL_Renderer& renderer_;
   std::size_t budget_;
   unsigned frame_ = 0;

@@ -1,6 +1,9 @@
 #include "platform/window.h"
 
-#include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <utility>
 
 #include "platform/images.h"
@@ -9,13 +12,12 @@
 namespace latchkey {
 namespace {
 
-// The size at which the pictures are baked, or as much of it as suits the desktop.
+// Most of the desktop, however large or dense its screen.
 PixelSize first_size() {
-  constexpr double kBakedScale = 1.5;
   constexpr double kShareOfDesktop = 0.9;
   double scale = 1;
   if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
-    scale = std::min(kBakedScale, kShareOfDesktop * Viewport({desktop.w, desktop.h}).scale());
+    scale = kShareOfDesktop * Viewport({desktop.w, desktop.h}).scale();
   }
   const int height = static_cast<int>(kStageHeight * scale);
   return {height * kStageWidth / kStageHeight, height};
@@ -33,6 +35,11 @@ SDL_Window* open_window() {
 }  // namespace
 
 Window::Video::Video() {
+#ifdef __GLIBC__
+  // A picture is megabytes. Left to itself, the allocator soon keeps such blocks in its heap once
+  // freed, and the game holds a third more memory than it uses; mapped, they go back at once.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   // A finger and a mouse each speak only for themselves.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -43,7 +50,10 @@ Window::Video::Video() {
   const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
   // Left to choose, SDL falls back on a driver that shows nothing.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
-  // X11 can show the software renderer's frames without loading a whole GL driver for it.
+  // Chosen by the bench: under Mesa, OpenGL took a third longer than the software renderer to a
+  // tap in windows up to 1920 x 1080, and 564 MB where the target is 120. X11 shows the software
+  // renderer's frames without loading GL at all.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   if (!wayland) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 #endif
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw_sdl_error("open a display");
@@ -71,6 +81,13 @@ Point Window::finger_to_stage(double x, double y) const {
   PixelSize pixels;
   SDL_GetRendererOutputSize(renderer_.get(), &pixels.width, &pixels.height);
   return Viewport(pixels).to_stage({x * pixels.width, y * pixels.height});
+}
+
+void Window::handle_key(const SDL_KeyboardEvent& key) {
+  const bool alt_enter = key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT) != 0;
+  if (key.repeat || (key.keysym.sym != SDLK_F11 && !alt_enter)) return;
+  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void Window::show_hand(bool hand) {

@@ -18,6 +18,8 @@ class Window {
   // A finger's place is a fraction of the window's sides.
   [[nodiscard]] Point finger_to_stage(double x, double y) const;
   void show_hand(bool hand);
+  // F11 and Alt+Enter switch full screen; other keys do nothing.
+  void handle_key(const SDL_KeyboardEvent& key);
 
  private:
   struct Video {

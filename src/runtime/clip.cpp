@@ -24,7 +24,10 @@ T& checked(T* object, const Clip& clip, const char* kind, std::string_view name)
 
 }  // namespace
 
-bool Clip::has_view(int view) const { return std::ranges::binary_search(layout().own_views, view); }
+bool Clip::has_view(int view) const {
+  const auto& views = layout().own_views;
+  return std::binary_search(views.begin(), views.end(), view);
+}
 
 void Clip::show(int view) {
   if (!has_view(view)) fail(*this, "view " + std::to_string(view));
@@ -39,13 +42,13 @@ void Clip::show(std::string_view label) {
 
 void Clip::next_view() {
   const auto& views = layout().own_views;
-  const auto next = std::ranges::upper_bound(views, view_);
+  const auto next = std::upper_bound(views.begin(), views.end(), view_);
   if (next != views.end()) show(*next);
 }
 
 void Clip::previous_view() {
   const auto& views = layout().own_views;
-  const auto shown = std::ranges::lower_bound(views, view_);
+  const auto shown = std::lower_bound(views.begin(), views.end(), view_);
   if (shown != views.begin()) show(*std::prev(shown));
 }
 
@@ -61,12 +64,14 @@ void Clip::on_every_view(Script script) {
 
 std::vector<Object*> Clip::objects() const {
   std::vector<Object*> objects(objects_.size());
-  std::ranges::transform(objects_, objects.begin(), [](auto& object) { return object.get(); });
+  std::transform(objects_.begin(), objects_.end(), objects.begin(),
+                 [](auto& object) { return object.get(); });
   return objects;
 }
 
 Object* Clip::find(std::string_view name) const {
-  const auto found = std::ranges::find(objects_, name, &Object::name);
+  const auto found = std::find_if(objects_.begin(), objects_.end(),
+                                  [name](auto& object) { return object->name() == name; });
   return found == objects_.end() ? nullptr : found->get();
 }
 

@@ -116,8 +116,9 @@ Rect rect(const Json& value) {
 }
 
 void add_view(ObjectLayout& clip, int view) {
-  const auto place = std::ranges::lower_bound(clip.own_views, view);
-  if (place == clip.own_views.end() || *place != view) clip.own_views.insert(place, view);
+  auto& views = clip.own_views;
+  const auto place = std::lower_bound(views.begin(), views.end(), view);
+  if (place == views.end() || *place != view) views.insert(place, view);
 }
 
 // A view listed by number comes to exist in `clip`; a range only covers views that do.
@@ -218,8 +219,11 @@ void add_objects(const Json& entries, ObjectLayout& clip) {
   const auto sorted = std::ssize(objects);
   for (const Json& entry : list(entries)) objects.push_back(read_object(entry, clip));
   const auto added = objects.begin() + sorted;
-  std::ranges::stable_sort(added, objects.end(), {}, &ObjectLayout::layer);
-  std::ranges::inplace_merge(objects, added, {}, &ObjectLayout::layer);
+  const auto by_layer = [](const ObjectLayout& a, const ObjectLayout& b) {
+    return a.layer < b.layer;
+  };
+  std::stable_sort(added, objects.end(), by_layer);
+  std::inplace_merge(objects.begin(), added, objects.end(), by_layer);
 
   clip.runs.clear();
   for (unsigned i = 0; i < objects.size(); ++i) {

@@ -35,7 +35,10 @@ void Object::set_width(double width) { change(area_.width, std::max(width, 0.0))
 void Object::set_height(double height) { change(area_.height, std::max(height, 0.0)); }
 void Object::set_rotation(double degrees) { change(area_.rotation, wrap_degrees(degrees)); }
 
-void Object::on_click(Handler handler) { click_ = std::move(handler); }
+void Object::on_click(Handler handler, Reach reach) {
+  click_ = std::move(handler);
+  reach_ = std::move(reach);
+}
 void Object::on_press(Handler handler) { press_ = std::move(handler); }
 
 }  // namespace latchkey

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/geometry.h"
 #include "runtime/layout.h"
@@ -11,6 +12,16 @@ namespace latchkey {
 
 class Clip;
 class Stage;
+
+// A view that a tap may show: a screen, or a view of a clip on the screen.
+struct Destination {
+  std::string clip;  // empty for a screen
+  int view = 0;
+
+  friend bool operator==(const Destination&, const Destination&) = default;
+};
+// What a handler may show, as far as it can tell. It may not be all: see Stage::pictures_in_reach.
+using Reach = std::vector<Destination>;
 
 // A picture, button, text field or clip that stands on a view.
 //
@@ -64,9 +75,10 @@ class Object {
 
   // An object has one handler of each kind, so attaching again never doubles; null detaches.
   // Only a solid object is ever tapped.
-  void on_click(Handler handler);
+  void on_click(Handler handler, Reach reach = {});
   void on_press(Handler handler);
   [[nodiscard]] bool has_handler() const { return click_ || press_; }
+  [[nodiscard]] const Reach& reach() const { return reach_; }
 
  private:
   friend class Stage;
@@ -84,6 +96,7 @@ class Object {
   std::optional<Colour> tint_;
   std::string text_;
   Handler click_;
+  Reach reach_;
   Handler press_;
 };
 

@@ -1,5 +1,6 @@
 #include "runtime/stage.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace latchkey {
@@ -37,6 +38,36 @@ void collect(const Clip& clip, const Inherited& above, std::vector<Shown>& shown
   }
 }
 
+// What a view shows as it is first entered; a clip within it starts on its first view. `place` is
+// where the clip's box stands on the stage.
+void add_pictures(const ObjectLayout& clip, int view, const Area& place,
+                  std::vector<InReach>& pictures) {
+  for (const ObjectLayout* object : clip.objects_on(view)) {
+    const bool by_flags = !object->when.empty() || !object->unless.empty();
+    if ((!object->visible || object->alpha == 0) && !by_flags) continue;
+    const Rect& box = object->box;
+    const Area area =
+        carry({box.middle(), box.width, box.height, object->rotation}, clip.box, place);
+    const auto same = [&](const InReach& other) { return other.picture == object->picture; };
+    if (!object->picture.empty() &&
+        std::find_if(pictures.begin(), pictures.end(), same) == pictures.end()) {
+      pictures.push_back({object->picture, area});
+    }
+    if (object->kind == Kind::kClip) add_pictures(*object, 1, area, pictures);
+  }
+}
+
+// At any depth, shown or not.
+const Clip* clip_named(const Clip& clip, const std::string& name) {
+  for (Object* object : clip.objects()) {
+    const Clip* nested = object->as_clip();
+    if (!nested) continue;
+    if (object->name() == name) return nested;
+    if (const Clip* found = clip_named(*nested, name)) return found;
+  }
+  return nullptr;
+}
+
 // Runs a copy, because a handler may replace itself.
 void run(const Object::Handler& handler, Object& object) {
   if (const Object::Handler copy = handler) copy(object);
@@ -57,6 +88,27 @@ std::vector<Shown> Stage::shown() const {
 }
 
 Object* Stage::hit_test(Point point) const { return latchkey::hit_test(shown(), point); }
+
+std::vector<std::string> Stage::pictures_in_reach() const {
+  std::vector<std::string> pictures;
+  for (InReach& each : in_reach()) pictures.push_back(std::move(each.picture));
+  return pictures;
+}
+
+std::vector<InReach> Stage::in_reach() const {
+  const std::vector<Shown> on_show = shown();
+  std::vector<InReach> pictures;
+  for (auto top = on_show.rbegin(); top != on_show.rend(); ++top) {
+    if (!top->takes_taps) continue;
+    for (const Destination& destination : top->object->reach()) {
+      const Clip* clip = destination.clip.empty() ? &root_ : clip_named(root_, destination.clip);
+      if (!clip) continue;
+      const Area place = clip->parent() ? on_stage(clip->area(), *clip->parent()) : clip->area();
+      add_pictures(clip->layout(), destination.view, place, pictures);
+    }
+  }
+  return pictures;
+}
 
 void Stage::press(Point point) {
   retired_.clear();

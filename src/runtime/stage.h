@@ -23,6 +23,12 @@ struct Shown {
   bool takes_taps = false;
 };
 
+// A picture that one tap may show, and where it would stand as written.
+struct InReach {
+  std::string picture;
+  Area box;
+};
+
 // The live objects of a layout, and the pointer's way to them.
 class Stage {
  public:
@@ -43,6 +49,13 @@ class Stage {
   [[nodiscard]] std::vector<Shown> shown() const;
   // The topmost object that takes taps at this point, or null.
   [[nodiscard]] Object* hit_test(Point point) const;
+  // The pictures, as the layout names them, of the views that one tap on what is shown may lead
+  // to, each once, the nearest hotspot's first. Pictures that stand hidden as written are left
+  // out, unless a room may show them by its flags; a handler that does not tell its reach adds
+  // none.
+  [[nodiscard]] std::vector<std::string> pictures_in_reach() const;
+  // The same with the places where they first stand.
+  [[nodiscard]] std::vector<InReach> in_reach() const;
 
   // A click is a press and a release on the same object.
   void press(Point point);

@@ -19,13 +19,16 @@ void Timers::stop(Id id) {
 
 std::optional<Timers::Time> Timers::next_tick() const {
   if (timers_.empty()) return std::nullopt;
-  return std::ranges::min_element(timers_, {}, &Timer::due)->due;
+  return std::min_element(timers_.begin(), timers_.end(),
+                          [](const Timer& a, const Timer& b) { return a.due < b.due; })
+      ->due;
 }
 
 void Timers::advance_to(Time time) {
   for (auto due = next_tick(); due && *due <= time; due = next_tick()) {
     now_ = *due;
-    tick(*std::ranges::find(timers_, now_, &Timer::due));
+    tick(*std::find_if(timers_.begin(), timers_.end(),
+                       [this](const Timer& timer) { return timer.due == now_; }));
   }
   now_ = std::max(now_, time);
 }
@@ -36,7 +39,8 @@ void Timers::tick(Timer& timer) {
   const Timer ticked = timer;  // a handler may remove the original
   if (ticked.on_tick) ticked.on_tick();
 
-  const bool stopped = std::ranges::find(timers_, ticked.id, &Timer::id) == timers_.end();
+  const bool stopped = std::none_of(timers_.begin(), timers_.end(),
+                                    [&](const Timer& timer) { return timer.id == ticked.id; });
   if (stopped || ticked.ticks_left > 0) return;
   stop(ticked.id);
   if (ticked.on_complete) ticked.on_complete();

@@ -50,11 +50,14 @@ void LevelFlow::show_level(int level) {
 
 void LevelFlow::start(int level) {
   reset_game();
-  if (progress_.is_tutorial_due(level)) {
-    stage_.root().show(tutorial_label(level));
-  } else {
-    show_level(level);
-  }
+  stage_.root().show(start_screen(level).view);
+}
+
+Destination LevelFlow::start_screen(int level) const {
+  const std::string label = progress_.is_tutorial_due(level) ? tutorial_label(level)
+                            : exists(level)                  ? level_label(level)
+                                                             : "mm";
+  return {"", stage_.layout().screen(label)};
 }
 
 void LevelFlow::resume() {

@@ -28,6 +28,8 @@ class LevelFlow final : private Shell {
   [[nodiscard]] bool can_start(int level) const;
   // Afresh, or with its tutorial while that is due.
   void start(int level);
+  // The screen that start() would show.
+  [[nodiscard]] Destination start_screen(int level) const;
   // Shows its first screen and resets nothing.
   void show_level(int level);
 

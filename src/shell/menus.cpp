@@ -28,37 +28,38 @@ Menus::Menus(Stage& stage, Browser& browser, Speaker& speaker, const Progress& p
 void Menus::enter_main_menu() {
   screens_.get("resume_btn").set_visible(levels_.can_resume());
   button("resume_btn", [this] { levels_.resume(); });
-  button("play_btn", go_to("lvls"));
-  button("wth_btn2", go_to("wts"));
-  button("options_btn", go_to("options"));
+  link("play_btn", "lvls");
+  link("wth_btn2", "wts");
+  link("options_btn", "options");
 }
 
 void Menus::enter_options() {
-  button("backmm_btn", go_to("mm"));
-  button("howtoplay_btn", go_to("htp"));
+  link("backmm_btn", "mm");
+  link("howtoplay_btn", "htp");
   button("ratenow_btn", open_page(rate_link));
-  button("walkthroughs_btn", go_to("wts"));
-  button("othergames_btn", go_to("more"));
+  link("walkthroughs_btn", "wts");
+  link("othergames_btn", "more");
 }
 
-void Menus::enter_how_to_play() { button("backmm2_btn", go_to("options")); }
+void Menus::enter_how_to_play() { link("backmm2_btn", "options"); }
 
 void Menus::enter_more_games() {
-  button("backmm2_btn", go_to("options"));
+  link("backmm2_btn", "options");
   button("moregames1_btn", open_page(moregames1_link));
   button("moregames2_btn", open_page(moregames2_link));
 }
 
 void Menus::enter_level_select() {
-  button("backmm_btn", go_to("mm"));
+  link("backmm_btn", "mm");
   for (int level = 1; level <= kLevelCount; ++level) {
     if (levels_.can_start(level)) uncover(level);
-    button(numbered("selectlvl_btn#", level), [this, level] { levels_.start(level); });
+    button(numbered("selectlvl_btn#", level), [this, level] { levels_.start(level); },
+           {levels_.start_screen(level)});
   }
 }
 
 void Menus::enter_walkthrough_list() {
-  button("backwt_btn", go_to("mm"));
+  link("backwt_btn", "mm");
   for (int level = 1; level <= kLevelCount; ++level) {
     if (progress_.is_unlocked(level)) uncover(level);
     screens_.get(numbered("selectwth_btn#", level)).on_press([this, level](Object&) {
@@ -77,9 +78,9 @@ void Menus::enter_rate_screen() {
 }
 
 void Menus::enter_end_screen() {
-  button("menuwin_btn", go_to("mm"));
+  link("menuwin_btn", "mm");
   button("ratenow_btn", open_page(rate_link));
-  button("othergames_btn", go_to("more"));
+  link("othergames_btn", "more");
 }
 
 void Menus::on_screen(std::string_view label, void (Menus::*enter)()) {
@@ -87,20 +88,23 @@ void Menus::on_screen(std::string_view label, void (Menus::*enter)()) {
                    [this, enter](Clip&) { (this->*enter)(); });
 }
 
-void Menus::button(std::string_view name, Action action) {
-  screens_.get(name).on_click([this, action = std::move(action)](Object&) {
-    speaker_.play(sndBtn);
-    action();
-  });
+void Menus::button(std::string_view name, Action action, Reach reach) {
+  screens_.get(name).on_click(
+      [this, action = std::move(action)](Object&) {
+        speaker_.play(sndBtn);
+        action();
+      },
+      std::move(reach));
+}
+
+void Menus::link(std::string_view name, std::string_view label) {
+  button(name, [this, label] { screens_.show(label); },
+         {{"", screens_.stage().layout().screen(label)}});
 }
 
 // A lock overlay lies over a level's entry and swallows its taps. Level 1 has none.
 void Menus::uncover(int level) {
   if (level > 1) screens_.get(numbered("xlevel_btn#", level)).set_visible(false);
-}
-
-Menus::Action Menus::go_to(std::string_view label) {
-  return [this, label] { screens_.show(label); };
 }
 
 Menus::Action Menus::open_page(std::string_view address) {

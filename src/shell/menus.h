@@ -31,9 +31,10 @@ class Menus {
   void enter_end_screen();
 
   void on_screen(std::string_view label, void (Menus::*enter)());
-  void button(std::string_view name, Action action);
+  void button(std::string_view name, Action action, Reach reach = {});
+  // A button that shows the screen of that label.
+  void link(std::string_view name, std::string_view label);
   void uncover(int level);
-  [[nodiscard]] Action go_to(std::string_view label);
   [[nodiscard]] Action open_page(std::string_view address);
 
   Clip& screens_;

@@ -96,5 +96,40 @@ TEST(TextureCacheTest, TheLongestUnusedGoFirstButNeverThisFrames) {
   EXPECT_EQ(made, "abcbxyz");
 }
 
+TEST(TextureCacheTest, WhatIsDecodedAheadIsDrawnWithoutDecodingButSparesTheLastFrame) {
+  const Surface screen = opaque_surface(1, 1);
+  const Renderer renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  TextureCache cache(*renderer, 100'000);  // room for two
+  std::string made;
+  const auto draw = [&](const std::string& keys) {
+    for (const char key : keys) {
+      const auto& entry = cache.get({key}, [&] {
+        made += key;
+        return opaque_surface(100, 100);
+      });
+      EXPECT_NE(entry.texture, nullptr);
+    }
+    cache.end_frame();
+  };
+  const auto offer = [&](const char* key) { cache.offer(key, opaque_surface(100, 100)); };
+  const auto held = [&] {
+    std::string keys;
+    for (const char key : std::string("abcde")) keys += cache.contains({key}) ? key : '.';
+    return keys;
+  };
+  draw("a");
+  draw("b");
+  offer("c");
+  EXPECT_EQ(held(), ".bc..");
+  EXPECT_TRUE(cache.upload_ahead());
+  EXPECT_FALSE(cache.upload_ahead());
+  offer("d");
+  EXPECT_EQ(held(), ".b.d.");
+  draw("bd");
+  offer("e");
+  EXPECT_EQ(held(), ".b.d.");
+  EXPECT_EQ(made, "ab");
+}
+
 }  // namespace
 }  // namespace latchkey

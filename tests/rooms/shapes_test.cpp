@@ -145,6 +145,31 @@ TEST(Wiring, AFullNameHoldsOverAPatternAndNothingIsDeclaredTwice) {
   EXPECT_THAT(room.tap("s01_drawer3"), ElementsAre(sndGetitem));
 }
 
+TEST(Reach, IsEveryViewThatTheStepsPartsMayShow) {
+  const Item shovel;
+  bool solved = false;
+  const Destination closeup_2 = ExamineView::destination(2);
+  const struct {
+    Step step;
+    Reach reach;
+  } cases[] = {
+      {navigate(until_taken(shovel, 536, 537)), {{"", 537}, {"", 536}}},
+      {{sndPaper, closeup(2), 5}, {closeup_2, {"", 5}}},
+      {when(solved, 3).otherwise(3), {{"", 3}}},
+      {back(4), {{"", 4}}},
+      {clip_view("dial", 2), {{"dial", 2}}},
+      {keypad("display", "code", {sndOpenbox, 9}), {{"", 9}}},
+      {[] {}, {}},
+      {leads_to({7, 8}, [] {}), {{"", 7}, {"", 8}}},
+  };
+  for (const auto& [step, reach] : cases) EXPECT_EQ(step.reach(), reach);
+
+  TestRoom room(entry("button", "s01_spot", R"("views": [1])"));
+  room.on("f01_spot", mover(sndClosed, 6));
+  room.begin();
+  EXPECT_THAT(room.object("s01_spot").reach(), ElementsAre(Destination{"", 6}));
+}
+
 TEST(Wiring, APictureShowsExactlyWhileItsFlagsSay) {
   const std::string twice = R"("views": [1, 2], "visible": false, )";
   TestRoom room(

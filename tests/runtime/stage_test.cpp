@@ -166,5 +166,40 @@ TEST_F(StageTest, OnlyARealChangeAsksForAFrame) {
   EXPECT_TRUE(stage.take_changed());
 }
 
+TEST(PicturesInReach, AreWhatTheShownHotspotsMayLeadToAsWritten) {
+  Layout layout;
+  layout.add_text(R"({"objects": [
+    {"kind": "picture", "name": "bg", "views": [1], "box": [0, 0, 10, 10], "picture": "one.webp"},
+    {"kind": "picture", "name": "bg", "views": [2], "box": [0, 0, 10, 10], "picture": "two.webp"},
+    {"kind": "picture", "name": "bg", "views": [3], "box": [0, 0, 10, 10], "picture": "three.webp"},
+    {"kind": "picture", "name": "mask", "views": [2, 3], "box": [0, 0, 10, 10], "picture": "mask.webp", "visible": false},
+    {"kind": "picture", "name": "lamp", "views": [3], "box": [0, 0, 10, 10], "picture": "lit.webp", "visible": false, "when": ["ilamp_01"]},
+    {"kind": "clip", "name": "box", "views": [2], "box": [0, 0, 10, 10], "objects": [
+      {"kind": "picture", "name": "lid", "views": [1], "box": [0, 0, 10, 10], "picture": "shut.webp"},
+      {"kind": "picture", "name": "lid", "views": [2], "box": [0, 0, 10, 10], "picture": "open.webp"}]},
+    {"kind": "clip", "name": "dial", "views": [1], "box": [0, 0, 10, 10], "objects": [
+      {"kind": "picture", "name": "face", "views": [4], "box": [0, 0, 10, 10], "picture": "four.webp"}]},
+    {"kind": "button", "name": "near", "views": [1], "box": [0, 0, 10, 10]},
+    {"kind": "button", "name": "far", "views": [1], "box": [0, 0, 10, 10], "layer": 1},
+    {"kind": "button", "name": "off", "views": [1], "box": [0, 0, 10, 10]}]})",
+                  "fixture");
+  Stage stage(std::move(layout));
+  stage.root().show(1);
+  const Object::Handler nothing = [](Object&) {};
+  stage.root().get("near").on_click(nothing, {{"", 2}, {"", 3}});
+  stage.root().get("far").on_click(nothing, {{"", 3}, {"dial", 4}, {"nowhere", 1}});
+  stage.root().get("off").on_click(nothing, {{"", 9}});
+  stage.root().get("off").set_visible(false);
+  EXPECT_THAT(stage.pictures_in_reach(),
+              ElementsAre("three.webp", "lit.webp", "four.webp", "two.webp", "shut.webp"));
+
+  // A picture in a clip stands where the clip stands now.
+  stage.root().get("dial").set_x(105);
+  const std::vector<InReach> places = stage.in_reach();
+  ASSERT_EQ(places.size(), 5);
+  EXPECT_EQ(places[2].box.middle.x, 105);
+  EXPECT_EQ(places[0].box.middle.x, 5);
+}
+
 }  // namespace
 }  // namespace latchkey

@@ -25,9 +25,10 @@ using Reader = std::string (*)(Object&);
 
 bool match(const std::vector<Object*>& pieces, Reader read,
            const std::vector<std::string>& answer) {
-  return std::ranges::equal(pieces, answer, [read](Object* piece, const std::string& wanted) {
-    return wanted == kAnyValue || read(*piece) == wanted;
-  });
+  return std::equal(pieces.begin(), pieces.end(), answer.begin(), answer.end(),
+                    [read](Object* piece, const std::string& wanted) {
+                      return wanted == kAnyValue || read(*piece) == wanted;
+                    });
 }
 
 // The objects of a pattern, from number 1 on.
@@ -86,7 +87,9 @@ void type_digit(const Scene& scene, Object& display, std::size_t length) {
 std::size_t nearest_stop(const Object& slider) {
   const std::vector<double>& stops = slider.layout().stops;
   const auto distance = [&slider](double stop) { return std::abs(stop - slider.y()); };
-  return std::ranges::min_element(stops, {}, distance) - stops.begin();
+  return std::min_element(stops.begin(), stops.end(),
+                          [&](double a, double b) { return distance(a) < distance(b); }) -
+         stops.begin();
 }
 
 std::string read_text(Object& field) { return field.text(); }
@@ -103,7 +106,7 @@ std::string read_colour(Object& piece) {
 }  // namespace
 
 Step keypad(const char* display, const char* answer, const Step& solved) {
-  return [=](Scene& scene) {
+  return leads_to(solved.reach(), [=](Scene& scene) {
     Object& field = scene.object(display);
     const std::vector<std::string>& digits = scene.answer(answer);
     const std::string code = std::accumulate(digits.begin(), digits.end(), std::string());
@@ -117,7 +120,7 @@ Step keypad(const char* display, const char* answer, const Step& solved) {
     } else {
       field.set_text(kWrongCode);
     }
-  };
+  });
 }
 
 Step digit_lock(const char* wheels, const char* answer, const Step& solved) {
@@ -146,13 +149,13 @@ Step set_texts(const char* fields, const char* text) {
 }
 
 Step order_puzzle(std::size_t& progress, const char* answer, const Step& solved) {
-  return [&progress, answer, solved](Scene& scene) {
+  return leads_to(solved.reach(), [&progress, answer, solved](Scene& scene) {
     const std::vector<std::string>& order = scene.answer(answer);
     progress = order.at(progress) == std::to_string(scene.tapped_number()) ? progress + 1 : 0;
     if (progress < order.size()) return;
     progress = 0;
     scene.run(solved);
-  };
+  });
 }
 
 Step restart(std::size_t& progress) {
@@ -194,7 +197,7 @@ Step switch_puzzle(const char* switches, const char* answer, const Step& solved)
 Step colour_puzzle(std::initializer_list<std::uint32_t> cycle, const char* answer,
                    const Step& solved) {
   const auto recolour = [colours = std::vector(cycle)](Scene& scene) {
-    auto colour = std::ranges::find(colours, scene.tapped().tint());
+    auto colour = std::find(colours.begin(), colours.end(), scene.tapped().tint());
     if (colour == colours.end()) return;
     scene.tapped().set_tint(++colour == colours.end() ? colours.front() : *colour);
   };
@@ -212,8 +215,7 @@ Step toggle_grid(double dark_alpha, Sound sound, const char* answer, const Step&
       if (is_lit(*piece)) lit.push_back(NumberedName(piece->name()).digits);
     }
     const std::vector<std::string>& wanted = scene.answer(answer);
-    return std::ranges::is_permutation(lit,
-                                       std::vector<std::string_view>(wanted.begin(), wanted.end()));
+    return std::is_permutation(lit.begin(), lit.end(), wanted.begin(), wanted.end());
   };
   return {sound, toggle, when(pattern_shows, solved)};
 }

@@ -60,9 +60,11 @@ void Room::item(const char* button, Item& state, const ItemVariant& variant) {
   const std::string item(name.substr(stem));
   flag((item + "_pos_" + room).c_str(), state.pos);
   flag((item + "_test_" + room).c_str(), state.test);
+  Reach reach = variant.selected.reach();
+  for (const Destination& more : variant.deselected.reach()) reach.push_back(more);
   world().inventory.add(
       button, state, [this, step = variant.selected] { run(step); },
-      [this, step = variant.deselected] { run(step); });
+      [this, step = variant.deselected] { run(step); }, std::move(reach));
 }
 
 void Room::on(const char* handler, const Step& step) {
@@ -122,7 +124,8 @@ void Room::on_menu(int screen, const Step& step) {
 void Room::attach_handler(Object& hotspot) {
   const auto handler = handlers_.find(handler_of(hotspot.name()));
   if (handler == handlers_.end()) return;
-  hotspot.on_click([this, step = &handler->second](Object& object) { handle_tap(object, *step); });
+  const Step& step = handler->second;
+  hotspot.on_click([this, &step](Object& object) { handle_tap(object, step); }, step.reach());
 }
 
 void Room::run_for_shown_screen(const std::map<int, Step>& steps) {

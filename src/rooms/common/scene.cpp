@@ -53,10 +53,12 @@ std::vector<Object*> Scene::tapped_family() const {
     const NumberedName name(object->name());
     return name.stem != stem || !name.has_number();
   });
-  std::ranges::sort(family, {}, [](const Object* piece) {
+  const auto order = [](const Object* piece) {
     const NumberedName name(piece->name());
     return std::pair(name.number(), name.rest);
-  });
+  };
+  std::sort(family.begin(), family.end(),
+            [&](const Object* a, const Object* b) { return order(a) < order(b); });
   return family;
 }
 

@@ -28,7 +28,8 @@ Step deselect() {
 Step spend(Item& item) { return {set(item.test), discard(item)}; }
 
 Step closeup(int view) {
-  return [view](Scene& scene) { scene.world().examine.show(view); };
+  return leads_to({ExamineView::destination(view)},
+                  [view](Scene& scene) { scene.world().examine.show(view); });
 }
 
 Step hide_examine() {
@@ -56,7 +57,7 @@ Step set_text(const char* field, const char* text) {
 }
 
 Step clip_view(const char* clip, int view) {
-  return [clip, view](Scene& scene) { scene.clip(clip).show(view); };
+  return leads_to({{clip, view}}, [clip, view](Scene& scene) { scene.clip(clip).show(view); });
 }
 
 Step complete_level() {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "rooms/common/sounds.h"
+#include "runtime/object.h"
 
 namespace latchkey {
 
@@ -54,14 +55,25 @@ class [[nodiscard]] Step {
 
   // False if it declined.
   bool run(Scene& scene) const { return attempt_(scene); }
+  // The views that it may show. A screen's number and a close-up tell theirs, and so does a step
+  // made of them; a function tells none unless leads_to() gives it some.
+  [[nodiscard]] const Reach& reach() const { return reach_; }
 
  private:
   friend Step when(Condition condition, Step step);
+  friend Step leads_to(const Reach& reach, Step step);
+
+  void reach_too(const Reach& more);
 
   std::function<bool(Scene&)> attempt_;
+  Reach reach_;
 };
 
 Step when(Condition condition, Step step);
 Step unless(Condition condition, Step step);
+
+// For a function that chooses what it shows: names the views that it may show.
+Step leads_to(const Reach& reach, Step step);
+Step leads_to(std::initializer_list<int> screens, Step step);
 
 }  // namespace latchkey

@@ -58,10 +58,10 @@ class Study final : public RoomWith<State> {
 
     // The cabinet: five empty drawers, the globe with the safe's key, the radio behind the maze.
     on("f10_drwrs", navigate(346));
-    on("f10_opendrwr#", [this] {
-      play(sndOpendrwr1);
-      show(346 + tapped_number());
-    });
+    on("f10_opendrwr#", leads_to({347, 348, 349, 350, 351}, [this] {
+         play(sndOpendrwr1);
+         show(346 + tapped_number());
+       }));
     on("f10_closedrwr", mover(sndClosedrwr1, 346));
     on("f10_back4", back(346));
     on("f10_globe", navigate(352));

@@ -1,0 +1,22 @@
+// What the desktop does where a browser differs (see web/web_host.cpp).
+#include <utility>
+
+#include "platform/file_store.h"
+#include "platform/sdl_platform.h"
+
+namespace latchkey {
+
+bool SdlPlatform::run(Stage& stage, Timers& timers, const ActivityHandler& on_activity) {
+  for (Loop loop(*this, stage, timers, on_activity); loop.step();) loop.wait();
+  return true;
+}
+
+std::unique_ptr<Store> SdlPlatform::make_store(std::string path) {
+  return std::make_unique<FileStore>(std::move(path));
+}
+
+// The assets are on the disk.
+bool SdlPlatform::pictures_at_hand(const Stage& /*stage*/) { return true; }
+bool SdlPlatform::sounds_at_hand() { return true; }
+
+}  // namespace latchkey

@@ -1,0 +1,157 @@
+// Plays the game in headless Chromium as a phone held sideways, by touch: the first tutorial, with
+// the music stopping while the page is hidden; then a restart on the same profile that finds level
+// 2 unlocked; then the same again with the server gone. After every step the page has to look like
+// the replay tool's shot of the same steps.
+// Usage: node tests/web/phone.mjs WEB_FOLDER REPLAY_TOOL
+import {execFileSync, spawnSync} from "node:child_process";
+import {mkdtempSync, rmSync} from "node:fs";
+import {tmpdir} from "node:os";
+import {join, resolve} from "node:path";
+import {left, middle, openPhone, phone, scale, serve, sleep, stage, top} from "./browser.mjs";
+
+const [folder, replayTool] = process.argv.slice(2).map((path) => resolve(path));
+const scratch = mkdtempSync(join(tmpdir(), "latchkey-web-"));
+// Of the 108 x 48 pixels compared.
+const kTextSlack = 24;
+
+let steps = [];
+let browser;
+let page;
+let server;
+
+const fail = (problem) => {
+  throw new Error("web test: " + problem);
+};
+
+const replay = (commands) =>
+  execFileSync(replayTool, {input: [...steps, commands].join("\n") + "\n", encoding: "utf8"});
+
+// The stage without the banner's strip, small, since browsers filter differently.
+const thumbnail = (picture, crop, out) =>
+  execFileSync("convert", [picture, "-crop", crop, "+repage", "-resize", "1080x540!",
+    "-crop", "1080x480+0+0", "+repage", "-scale", "10%", out]);
+
+const looksRight = async () => {
+  await page.screenshot({path: join(scratch, "page.png")});
+  const ratio = phone.deviceScaleFactor;
+  const crop = `${Math.round(stage.width * scale * ratio)}x${Math.round(stage.height * scale * ratio)}` +
+    `+${Math.round(left * ratio)}+${Math.round(top * ratio)}`;
+  thumbnail(join(scratch, "page.png"), crop, join(scratch, "seen.ppm"));
+  // compare tells the count of pixels that differ on standard error, and fails if there are any.
+  const differ = spawnSync("compare", ["-metric", "AE", "-fuzz", "8%", join(scratch, "seen.ppm"),
+    join(scratch, "wanted.ppm"), "null:"], {encoding: "utf8"}).stderr;
+  // Text is drawn at the size that it has on the screen, and so comes out a little wider or
+  // narrower than the replay's at 1080 x 540.
+  return Number(differ) <= kTextSlack;
+};
+
+// after STEP: notes a step that the page has been given too, and waits for its picture.
+const after = async (step) => {
+  steps.push(step);
+  replay(`shot ${join(scratch, "wanted.png")}`);
+  thumbnail(join(scratch, "wanted.png"), "1080x540+0+0", join(scratch, "wanted.ppm"));
+  for (const deadline = Date.now() + 20000; !(await looksRight());) {
+    if (Date.now() > deadline) fail(`the page does not show what it should after '${step}'`);
+    await sleep(100);
+  }
+};
+
+const tap = async (name) => {
+  const box = JSON.parse(replay("state")).targets[name] || fail(`no target ${name}`);
+  await page.touchscreen.tap(...middle(box));
+  await after(`tap ${name}`);
+};
+
+// Routes what the page plays through a meter, so that the test hears it.
+const listen = () => {
+  const connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (!(target instanceof AudioDestinationNode)) return connect.call(this, target, ...rest);
+    window.meter = this.context.createAnalyser();
+    connect.call(this, window.meter);
+    return connect.call(window.meter, target, ...rest);
+  };
+  window.loudness = () => {
+    if (!window.meter) return 0;
+    const samples = new Float32Array(window.meter.fftSize);
+    window.meter.getFloatTimeDomainData(samples);
+    return samples.reduce((peak, sample) => Math.max(peak, Math.abs(sample)), 0);
+  };
+};
+
+const heard = async () => {
+  let loudest = 0;
+  for (let i = 0; i < 10; ++i, await sleep(50)) {
+    loudest = Math.max(loudest, await page.evaluate(() => window.loudness()));
+  }
+  return loudest > 0.001;
+};
+
+const launch = async () => {
+  ({browser, page} = await openPhone(join(scratch, "profile")));
+  await page.evaluateOnNewDocument(listen);
+  const problems = [];
+  page.on("console", (message) => {
+    // Chromium's own word on the synthetic touches that the test gives.
+    const aside = message.text().startsWith("Ignored attempt to cancel a touch");
+    if (message.type() === "error" && !aside) problems.push(message.text());
+  });
+  page.on("pageerror", (error) => problems.push(error.message));
+  page.problems = problems;
+  await page.goto(`http://localhost:${server.port}/`);
+  await after("# the splash screen");
+  await after("wait 3000");
+};
+
+try {
+  server = await serve(folder);
+  await launch();
+  for (const name of ["play_btn", "selectlvl_btn1", "bt1_det1"]) await tap(name);
+  if (!(await heard())) fail("no music in the tutorial");
+
+  // Another tab over the game's hides it.
+  const other = await browser.newPage();
+  await other.bringToFront();
+  if (await page.evaluate(() => document.visibilityState) !== "hidden") fail("the page is not hidden");
+  await sleep(300);
+  if (await heard()) fail("the music plays on while the page is hidden");
+  await page.bringToFront();
+  await other.close();
+  await sleep(300);
+  if (!(await heard())) fail("the music does not start again when the page is shown");
+  steps.push("deactivate", "activate");
+
+  for (const name of ["t1_btn1", "t1_btn2", "t1_btn3", "t1_btn4", "t1_btn5", "t1_btn6",
+    "t1_btn7", "t1_btn8", "t1_btn9", "t1_btn10", "t1_btn11", "t1_btn11b", "t1_btn12", "t1_btn13",
+    "t1_btn14", "t1_btn15", "t1_btn16", "bt1_btn17"]) {
+    await tap(name);
+  }
+  replay("expect screen tut_2");
+  if (page.problems.length) fail(page.problems.join("\n"));
+  await browser.close();
+
+  // The replay keeps no progress, so from the main menu on it goes by the steps of the first run.
+  const firstRun = steps;
+  steps = [];
+  await launch();
+  steps = [...firstRun, "tap menu_btn"];
+  for (const name of ["play_btn", "selectlvl_btn2", "noskip_btn"]) await tap(name);
+  replay("expect screen level_2");
+  if (page.problems.length) fail(page.problems.join("\n"));
+  await browser.close();
+
+  // With the server gone, the service worker has what the last visits fetched.
+  const gone = new Promise((done) => server.once("exit", done));
+  server.kill();
+  await gone;
+  steps = [];
+  await launch();
+  steps = [...firstRun, "tap menu_btn"];
+  for (const name of ["play_btn", "selectlvl_btn2", "noskip_btn"]) await tap(name);
+  if (page.problems.length) fail(page.problems.join("\n"));
+  console.log("The web test passed.");
+} finally {
+  await browser?.close();
+  server?.kill();
+  rmSync(scratch, {recursive: true, force: true});
+}

@@ -1,0 +1,158 @@
+// The page's half of the browser host (src/platform/web/web_host.cpp). The game reads its files
+// where the desktop keeps them; this writes each there once it has been fetched. Before the game
+// starts it fetches only what the first frame needs; pictures come when the game first wants
+// them, and, ahead of need, those that it says the next taps may show.
+
+Module.latchkey = (() => {
+  const kAtOnce = 6;
+  const kDataFolder = "/libsdl";
+  // A path in the list of files, as the game names it in its folder.
+  const place = (file) =>
+    file.startsWith("fonts/") ? "/usr/share/fonts/truetype/" + file.slice(6) : "/" + file;
+
+  const state = new Map(); // file -> "coming", "here" or "failed"
+  const wanted = [];
+  // The first of the pictures asked ahead come before the sounds, since the next tap may want
+  // them; the sounds before the rest, since no handler runs until they are here.
+  const kNear = 16;
+  let near = [];
+  let ahead = [];
+  let soundList = [];
+  let sounds = []; // those sent for, after the first frame
+  let fetching = 0;
+  let lastScreen = null;
+  const waitedFor = new Set(); // pictures that a frame after the first had to wait for
+  let storageReported = false;
+
+  // Fetches a file, and writes it into the file system once that is ready.
+  const fetchFile = (file) => {
+    state.set(file, "coming");
+    ++fetching;
+    return fetch(file)
+      .then((response) => {
+        if (!response.ok) throw new Error(response.status);
+        return response.arrayBuffer();
+      })
+      .then((bytes) => fileSystem.then(() => {
+        const path = place(file);
+        FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+        FS.writeFile(path, new Uint8Array(bytes));
+        state.set(file, "here");
+      }))
+      // The game reads a file that did not come, and tells of it as on the desktop.
+      .catch(() => state.set(file, "failed"))
+      .finally(() => {
+        --fetching;
+        next();
+      });
+  };
+
+  const next = () => {
+    for (const queue of [wanted, near, sounds.filter((sound) => !state.has(sound)), ahead]) {
+      while (fetching < kAtOnce && queue.length) {
+        const file = queue.shift();
+        if (!state.has(file)) fetchFile(file);
+      }
+    }
+  };
+
+  const reportStorage = (problem) => {
+    if (storageReported) return;
+    storageReported = true;
+    console.error("latchkey: the progress cannot be kept in this browser: " + problem);
+  };
+
+  // The first files come while the game itself does, and the game starts once they are here.
+  let fileSystemReady;
+  const fileSystem = new Promise((resolve) => (fileSystemReady = resolve));
+  const firstFiles = fetch("files.json")
+    .then((response) => response.json())
+    .then((list) => {
+      soundList = list.sounds.map((sound) => "assets/" + sound);
+      return Promise.all(list.first.map(fetchFile));
+    })
+    .catch((error) => console.error("latchkey: files.json: " + error));
+
+  Module.preRun = (Module.preRun || []).concat(() => {
+    addRunDependency("latchkey-files");
+    FS.mkdir(kDataFolder);
+    const folderRead = new Promise((resolve) => {
+      try {
+        FS.mount(IDBFS, {}, kDataFolder);
+        FS.syncfs(true, (error) => {
+          if (error) reportStorage(error.message || error);
+          resolve();
+        });
+      } catch (error) {
+        reportStorage(error.message || error);
+        resolve();
+      }
+    });
+    fileSystemReady();
+    Promise.all([folderRead, firstFiles]).then(() => removeRunDependency("latchkey-files"));
+  });
+
+  return {
+    // 0 while the file is coming, 1 once it is here, 2 if it failed to come.
+    want(path) {
+      const file = "assets/" + path;
+      const now = state.get(file);
+      if (now === "here") return 1;
+      if (now === "failed") return 2;
+      if (sounds.length) waitedFor.add(file);
+      if (!now) {
+        wanted.push(file);
+        next();
+      }
+      return 0;
+    },
+    // The pictures that a frame after the first had to wait for.
+    get waitedFor() {
+      return [...waitedFor];
+    },
+    // Whether every sound has come, or failed to.
+    soundsCame() {
+      return soundList.every((sound) => ["here", "failed"].includes(state.get(sound)));
+    },
+    newScreen(screen) {
+      const isNew = screen !== lastScreen;
+      lastScreen = screen;
+      return isNew;
+    },
+    ahead(paths) {
+      sounds = soundList;
+      ahead = paths.map((path) => "assets/" + path).filter((file) => !state.has(file));
+      near = ahead.splice(0, kNear);
+      next();
+    },
+    // The files that have come, for the service worker to keep.
+    fetched() {
+      return [...state].filter(([, now]) => now === "here").map(([file]) => file);
+    },
+    // A write reaches the browser's storage whole in one transaction, or not at all.
+    keepDataFolder() {
+      FS.syncfs(false, (error) => {
+        if (error) reportStorage(error.message || error);
+      });
+    },
+  };
+})();
+
+// SDL's sound asks for this, which later emscriptens have: a browser starts sound only once the
+// player has touched, clicked or typed.
+// eslint-disable-next-line no-unused-vars
+var autoResumeAudioContext = (context) => {
+  const kinds = ["touchend", "mousedown", "keydown"];
+  const resume = () => {
+    if (context.state !== "suspended") {
+      for (const kind of kinds) document.removeEventListener(kind, resume, true);
+      return;
+    }
+    context.resume();
+  };
+  for (const kind of kinds) document.addEventListener(kind, resume, true);
+};
+
+// SDL's sound calls the mixer through this, which this emscripten leaves out.
+// eslint-disable-next-line no-unused-vars
+var dynCall = (signature, pointer, args) => getWasmTableEntry(pointer)(...args);
