@@ -92,10 +92,15 @@ for i in range(6):
         decal(TILE, prints.carpet(), at=((i - 2.5) * TILE, -(j + 0.5) * TILE, 0.001), rot=FLAT)
 # Neon along the walls and round the ceiling.
 edge = WIDE / 2 - 0.01
-for z, colour, radius in (HIGH - 0.15, PINK, 0.015), (0.93, CYAN, 0.012):
-    neon_tube(
-        [(-edge, -7.6, z), (-edge, -0.02, z), (edge, -0.02, z), (edge, -7.6, z)], colour, radius, 4
-    )
+top = HIGH - 0.15
+neon_tube(
+    [(-edge, -7.6, top), (-edge, -0.02, top), (edge, -0.02, top), (edge, -7.6, top)], PINK, 0.015, 4
+)
+# The low strip stops short of the exit's frame and takes up again on the right wall, so that it
+# neither crosses the door nor shows behind the slot machine.
+low = 0.93
+neon_tube([(-edge, -7.6, low), (-edge, -0.02, low), (DOOR_X - 0.66, -0.02, low)], CYAN, 0.012, 4)
+neon_tube([(edge, -0.02, low), (edge, -7.6, low)], CYAN, 0.012, 4)
 for y in spread(4, -5.8, -1.6):
     neon_tube([(-3.6, y, HIGH - 0.02), (3.6, y, HIGH - 0.02)], VIOLET, 0.02, 3)
 decal(2.4, prints.neon_text("Arcade", PINK, 34), glow=2.2, at=(-0.5, -0.01, 2.62))
@@ -108,7 +113,7 @@ for y, sag in (-1.9, 0.22), (-4.6, 0.3):
     bunting((-edge, y, HIGH - 0.25), (edge, y, HIGH - 0.25), NEONS, sag)
 box((0.5, 0.08, 0.2), BLACK, at=(DOOR_X, -0.04, 2.3))
 decal(0.44, prints.exit_sign(), glow=1.4, at=(DOOR_X, -0.083, 2.4))
-decal(0.8, prints.score_board(), glow=1.0, at=(edge - 0.005, -3.0, 1.75), rot=-90)
+decal(0.8, prints.score_board(), glow=1.0, at=(edge - 0.005, -2.45, 1.45), rot=-90)
 decal(0.7, prints.poster("GALAXY", VIOLET, 1), glow=0.6, at=(3.45, -0.01, 1.75))
 decal(0.7, prints.poster("ROCKET", PINK, 2), glow=0.6, at=(-edge + 0.005, -5.2, 1.6), rot=90)
 decal(0.8, prints.prize_board(), glow=1.0, at=(-edge + 0.005, -3.9, 1.9), rot=90)
@@ -155,7 +160,7 @@ with basket.tray:
 with basket:
     thrown = basketball(0.13, at=(0, 0.75, 1.62), rot=(0, 0, 40), hidden=True)
 with car.well:
-    coin = token(at=(-0.1, 0.1, 0.016), rot=25, scale=1.6, hidden=True)
+    coin = token(at=(-0.08, -0.08, 0.016), rot=25, scale=1.6, hidden=True)
 with stand.bucket:
     cutter = box_cutter(at=(0.0, -0.02, 0.03), rot=(0, 0, -30), scale=1.6, hidden=True)
 with guns.drawer:
@@ -184,13 +189,21 @@ with part("studio", at=(30, 30, 0)):
     with cut:
         with frame(at=(-0.1, 0, 0), rot=(0, -12, 0)):
             ball_half()
-            key1 = flat_key(steel(), "#ff3fb4", at=(0, -0.07, 0.004), rot=(-90, 0, 0), scale=1.9)
+            # Lying on the cut face, well inside its rim.
+            key1 = flat_key(
+                steel(), "#ff3fb4", at=(0.01, -0.056, 0.008), rot=(-90, 0, 10), scale=1.5
+            )
         ball_half(at=(0.1, 0.01, 0), rot=(0, 12, 180))
     stick2 = pointer(True, at=(1, 0, 0))
-    phone_faces = {"home": prints.phone_home(), "code": prints.phone_code(CODE)}
-    loaded = phone(phone_faces, "home", card=True, at=(2, 0, 0))
+    # Its own close-ups show the recorder, waiting for its card and then ready, and at last the code.
+    phone_faces = {
+        "empty": prints.phone_recorder(False),
+        "ready": prints.phone_recorder(True),
+        "code": prints.phone_code(CODE),
+    }
+    loaded = phone(phone_faces, "ready", card=True, at=(2, 0, 0))
     solved = phone(phone_faces, "code", card=True, at=(3, 0, 0))
-    bare = phone(phone_faces, "home", at=(4, 0, 0))
+    bare = phone(phone_faces, "empty", at=(4, 0, 0))
 
 
 def held_phone(camera, name, right=0.6, up=-0.35):
@@ -233,7 +246,14 @@ at_sword_screen = camera(swords.screen.point(), 0.95, tilt=8, lens=40)
 at_guns = camera(guns.point(0, -0.45, 0.98), 3.2, turn=-40 + 4, tilt=10, lens=34)
 at_drawer = camera(guns.drawer.point(0, -0.3, 0.25), 1.5, turn=-40 + 10, tilt=38, lens=34)
 at_gun_screen = camera(guns.machine.cabinet.screen.point(), 0.95, turn=-40, tilt=8, lens=40)
-at_slot = camera(slot.point(0.05, 0, 0.95), 2.7, turn=-6 - 30, tilt=8, lens=34)
+
+
+def before_slot():
+    """The slot machine from its left front, far enough that its door stands clear of the banner."""
+    return camera(slot.point(0.05, 0, 0.82), 3.3, turn=-6 - 30, tilt=8, lens=34)
+
+
+at_slot = before_slot()
 at_pocket = camera(slot.pocket.point(0.1, 0, 0.07), 0.55, turn=-6 - 68, tilt=24, lens=38)
 at_panel = facing(slot.screen)
 at_pad = camera(slot.pad.point(0.1, -0.05, 0.2), 0.9, turn=-6 - 10, tilt=30, lens=36, clear=0.8)
@@ -256,7 +276,6 @@ room.view(
     door=way_out.leaf,
     slot=slot,
     guns=guns,
-    awakemask=overlay(*woken, visible=False),
 )
 
 room.view(
@@ -271,7 +290,7 @@ room.view(617, at_tray, ball.shown, back="back2", getball=ball)
 room.view(618, at_tray, back="back2")
 
 car_machine = car.machine.cabinet.screen
-room.view(619, at_car, car2=car.seat, car3=car.machine)
+room.view(619, at_car, car2=(car.seat, car.back), car3=car.machine)
 room.view(620, at_seat, back="back3", seat=car.seat)
 room.view(621, at_seat, car.seat.open, coin.shown, back="back3", getcoin=coin)
 room.view(622, at_seat, car.seat.open, back="back3", seat2=car.seat)
@@ -322,8 +341,6 @@ on_slot = {
     "openslot": slot.door,
     "screen": slot.screen,
     "usecoin": slot.coin_slot,
-    # Once the coin is in, the screen stays awake whenever the machine is seen.
-    "awakemask": overlay(*woken, visible=False),
 }
 room.view(636, at_slot, **on_slot)
 open_slot = {key: each for key, each in on_slot.items() if key != "openslot"}
@@ -332,7 +349,10 @@ room.view(638, at_slot, door_open, **open_slot, closeslot=slot.door, slot3=slot.
 room.view(639, at_pocket, card.shown, back="back6", usestick=slot.pocket)
 room.view(640, at_pocket, card.shown, reach.shown, back="back6b", getsd=card)
 room.view(641, at_pocket, back="back6")
-room.view(642, at_slot, woken, slot2=slot.pocket, openslot=slot.door, screen2=slot.screen)
+# The game comes back to 636 with the coin in, as to 642 only from the screen: so 642 is a place of
+# its own, and 636 shows the woken screen by the overlay of what the game remembers.
+at_slot_woken = before_slot()
+room.view(642, at_slot_woken, woken, slot2=slot.pocket, openslot=slot.door, screen2=slot.screen)
 
 
 def on_screen(x, y, w, h):
@@ -370,9 +390,9 @@ room.view(648, at_door, opendoor=way_out.leaf)
 room.view(649, at_door, opened(way_out), endlevel=way_out.doorway)
 
 room.closeup(82, studio(ball, roll=10), usecutter=ball)
-room.closeup(83, studio(cut, tilt=20), getkey1=key1)
-room.closeup(84, studio(bare, turn=180, tilt=0), usesd=bare.slot)
-room.closeup(85, studio(loaded, turn=180, tilt=0), usesd2=loaded)
+room.closeup(83, studio(cut, tilt=45), getkey1=key1)
+room.closeup(84, studio(bare, turn=0, tilt=0), usesd=bare)
+room.closeup(85, studio(loaded, turn=0, tilt=0), usesd2=loaded)
 room.closeup(86, studio(solved, turn=0, tilt=0))
 
 room.item("cutter", 1, studio(cutter, tilt=50, roll=30))
@@ -384,3 +404,6 @@ room.item("stick2", 4, studio(stick2, tilt=40, roll=-30))
 room.item("sd", 4, studio(card, tilt=60))
 room.item("mobile", 5, studio(mobile, tilt=-60))
 room.item("key2", 6, studio(key2, roll=-45))
+
+# What the game remembers besides the items, which lie out of sight until their own views.
+room.remember("screen", when("coin_test_", *woken))

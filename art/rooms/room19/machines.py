@@ -219,7 +219,8 @@ def _ball_mark():
 
 @prop
 def racer(screens, shown):
-    """A kart before its machine. Parts `seat` (it lifts), `well` (under the seat), `machine`."""
+    """A kart before its machine. Parts `seat` (its cushion, which lifts), `back` (the backrest),
+    `well` (under the seat), `machine`."""
     with part("machine", at=(0, 0.95, 0)):
         arcade_cabinet("TURBO", "#3a1020", RED, screens, shown, "car", name="cabinet")
     red, dark = gloss("#e0262b"), paint("#20222c", 0.4)
@@ -242,16 +243,18 @@ def racer(screens, shown):
         ring(0.13, 0.018, RUBBER)
         box((0.24, 0.02, 0.03), RUBBER, at=(0, 0, -0.015))
         cyl(0.035, 0.03, gloss("#ffd25a"), at=(0, 0, -0.015))
-    # The seat well, and the seat over it, hinged at its back.
+    # The seat well, and the cushion over it, hinged at its front so that it tips up towards the
+    # wheel and leaves the backrest where it stands.
     with part("well", at=(0, -0.9, 0.455)):
         tray((0.48, 0.44, 0.07), paint("#2a2c3c", 0.6))
-    with part("seat", at=(0, -1.12, 0.525), opens=swing(x=62)):
-        with frame(at=(0, 0.22, 0)):
+    with part("seat", at=(0, -0.68, 0.525), opens=swing(x=-72)):
+        with frame(at=(0, -0.22, 0)):
             box((0.52, 0.46, 0.08), leather("#202028"), r=0.035)
             box((0.44, 0.38, 0.03), leather("#d11f2a"), r=0.015, at=(0, 0, 0.075))
-        box((0.52, 0.1, 0.55), leather("#b3161f"), r=0.05, at=(0, 0.02, 0.0), rot=(-10, 0, 0))
-        box((0.12, 0.102, 0.5), leather("#f4f4f4"), r=0.02, at=(0, 0.02, 0.02), rot=(-10, 0, 0))
-        box((0.4, 0.05, 0.38), leather("#d11f2a"), r=0.02, at=(0, 0.07, 0.12), rot=(-10, 0, 0))
+    with part("back", at=(0, -1.1, 0.525)):
+        box((0.52, 0.1, 0.55), leather("#b3161f"), r=0.05, rot=(-10, 0, 0))
+        box((0.12, 0.102, 0.5), leather("#f4f4f4"), r=0.02, at=(0, 0, 0.02), rot=(-10, 0, 0))
+        box((0.4, 0.05, 0.38), leather("#d11f2a"), r=0.02, at=(0, 0.05, 0.12), rot=(-10, 0, 0))
 
 
 def _number_plate():
@@ -411,7 +414,7 @@ def slot_machine(screens, shown):
             box((width - 0.16, 0.005, 0.56), trim, r=0.01, at=(0, -0.011, -0.28))
             box((width - 0.18, 0.006, 0.54), gloss("#7a1650"), r=0.01, at=(0, -0.012, -0.27))
             decal(0.2, _seven_mark(), glow=1.1, at=(0, -0.016, 0.1))
-            keyhole(0.07, CHROME, at=(-0.24, -0.011, -0.05))
+            keyhole(0.07, CHROME, at=(-0.25, -0.011, 0.12))
     box((0.44, 0.3, 0.18), paint("#2a1424", 0.6), at=(0.11, 0.0, 0.115))
     part("inside", at=(0.11, 0.06, 0.555))
     lamp((0.0, -0.15, 0.7), "#ffd0f0", 6, 0.05)

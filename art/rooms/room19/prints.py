@@ -249,8 +249,11 @@ def panel_open(order):
     """The pass accepted: the order in which the phone wants the machines played."""
     screen = _screen("#0d2a22", "#04100c", LIME)
     screen.text("PLAY IN TURN", 80, 14, 10, LIME, "block")
-    screen.rect(72, 23, 16, 20, "#20242a", CREAM, 1, 3)
-    screen.rect(74.5, 26, 11, 12, CYAN, r=1)
+    # The phone that must be held while they are played, recording.
+    screen.rect(60, 23, 16, 20, "#20242a", CREAM, 1, 3)
+    screen.rect(62.5, 26, 11, 12, "#1b2a5c", r=1)
+    screen.circle(68, 32, 2.6, RED)
+    screen.text("REC", 92, 33, 9, RED, "block")
     for i, which in enumerate(order):
         x = 22 + 38.5 * i
         screen.circle(x, 61, 14, "#ffffff14", LIME, 1.4)
@@ -277,12 +280,20 @@ def sword_plaque(word, shown):
 # The phone
 
 
-def phone_recorder():
-    """What the phone shows on a machine's view: four places for the presses it records."""
+def phone_recorder(card=None):
+    """The phone's recorder: four places for the presses it records. `card` is None on a machine's
+    view; on the phone's own close-up, whether its card is in."""
     face = Canvas(*PHONE)
     face.rect(0, 0, *PHONE, gradient((0, 0), (0, PHONE[1]), "#1b2a5c", "#0a0f24"), r=7)
     face.circle(11, 16, 4.5, RED)
     face.text("REC", 31, 16, 10, CREAM, "block")
+    if card is not None:
+        ink = LIME if card else CREAM
+        face.rect(23, 27, 14, 18, "#1b2a5c", ink, 1.2, 2)
+        face.polygon([(32, 26.4), (37.6, 26.4), (37.6, 32)], "#1b2a5c")
+        if card:
+            face.rect(25.5, 33, 9, 9, ink, r=1)
+        face.text("READY" if card else "NO CARD", 30, 54, 7, ink, "block")
     for i, (x, y) in enumerate(MARKS, 1):
         face.text(str(i), x, 70, 9, "#8fa2d6", "block")
     for x, y in MARKS:
@@ -322,15 +333,6 @@ def phone_idle():
     face.circle(30, 50, 14, "#ffffff18")
     face.circle(30, 50, 8, "#ffffff30")
     face.rect(22, 96, 16, 2.4, "#ffffff80", r=1)
-    return face
-
-
-def phone_home():
-    face = Canvas(*PHONE)
-    face.rect(0, 0, *PHONE, gradient((0, 0), (0, PHONE[1]), "#5b2a8c", "#12083a"), r=7)
-    face.text("NO CARD", 30, 52, 7, CREAM, "block")
-    face.rect(22, 62, 16, 20, None, CREAM, 1.2, 2)
-    face.polygon([(32, 62), (38, 62), (38, 68)], "#5b2a8c")
     return face
 
 

@@ -81,7 +81,6 @@ class Arcade final : public RoomWith<State> {
     on("f19_usecoin",
        when(coin.test, {sndLap1, 642}).otherwise(use(coin, {sndCoin, sndLap1}, 642)));
     alias("s19_screen", "f19_usecoin");
-    overlay_when("s19_awakemask", coin.test);
     on("f19_screen2", mover(sndLap1, 643));
     const Step panel_on = clip_view("s19_slotmc", 3);
     on("f19_activbtn",
