@@ -252,7 +252,9 @@ room.closeup(35, on_torch, uncapped, usebat=flashlight)
 room.closeup(36, on_torch, uncapped, cell.shown, closetorch=flashlight)
 
 unlocked = casket.lid.open, casket.lock.gone, casket.solved.shown, key2.shown, key2.turned(y=90)
-room.closeup(37, studio(casket, tilt=22), openbox=casket)
+# Once undone, the lock shows its code again whenever the box is looked at.
+wheels_on_code = overlay(casket.lock.gone, casket.solved.shown, alpha=0)
+room.closeup(37, studio(casket, tilt=22), openbox=casket, boxsolved=wheels_on_code)
 room.closeup(38, studio(casket, turn=8, tilt=38, zoom=1.1, pose=unlocked), unlocked, getkey2=key2)
 room.closeup(39, studio(casket, turn=0, tilt=0, focus=casket.face), **casket.lock.objects)
 
