@@ -6,6 +6,8 @@ from props.furniture import round_table, wall_shelf
 from props.interior import blinds, city, door, opened, plain_floor, shell, window
 from props.keys import flat_key, old_key
 from props.locks import colour_lamps, facing
+from props.locks.buttons import _lit_face
+from props.locks.fittings import PLATE, grid, row
 from props.tools import battery, note, scissors, torch
 
 from . import drawings
@@ -115,6 +117,10 @@ with closet2.top:
 with closet2.left.face, part("panel", (0, -0.001, -0.05)) as colour_panel:
     decal(0.42, drawings.flask_sign())
     colour_lock = colour_lamps(["#000000"] * 3, LOCKS, at=(0, 0, -0.07), scale=1.55)
+# Once solved, the lamps keep their colours when seen from afar.
+with colour_lock, part("answer", hidden=True) as lit_lamps:
+    for colour, x in zip(COLOURS, row(len(COLOURS), 0.074)):
+        ball((0.0265, 0.0055, 0.0265), gloss(colour), at=(x, -PLATE - 0.0045, 0))
 with closet2.right.face:
     roundel()
 with closet2.left_bay:
@@ -125,6 +131,11 @@ with closet2.right_bay:
         shears = scissors(TANGERINE, at=(0, 0, 0.025), rot=(0, 180, 0), scale=1.95)
         for x in -0.062, 0.062:
             rod((x, 0.02, -0.018), (x, -0.04, -0.012), 0.008, chrome())
+# The solved grid from afar and on the panel itself, under its cells, which show unlit on entry.
+with holes.grid, part("answer", hidden=True) as lit_grid, frame(at=(0, -PLATE, 0)):
+    cells = grid(drawings.COLUMNS, drawings.ROWS, 0.05)
+    for x, _, z in (cells[i - 1] for i in LIT):
+        decal(0.052, _lit_face(GRID_LIGHT, False, "", LOCKS), glow=1.3, at=(x, -0.0075, z))
 hatch = holes.hatch
 with hatch.inside:
     casket = star_box(CODE, scale=1.1)
@@ -137,9 +148,11 @@ with part("basin", (1.84, -0.56, 0), rot=-16, scale=0.9) as basin:
     wash = backwash()
     vinyl_chair(TANGERINE, at=(0, -0.62, 0), scale=0.92)
 with wash:
-    rod((0.21, 0.42, 0.98), (0.21, 0.42, 1.13), 0.005, chrome())
-    box((0.2, 0.008, 0.1), ENAMEL, at=(0.21, 0.415, 1.11))
-    decal(0.2, drawings.rinse_sign(), at=(0.21, 0.41, 1.16))
+    rod((0.21, 0.42, 0.98), (0.21, 0.42, 1.16), 0.006, chrome())
+    # Large enough to read from the basin, and turned to the player.
+    with frame(at=(0.23, 0.415, 1.15), rot=24):
+        box((0.32, 0.008, 0.16), ENAMEL)
+        decal(0.32, drawings.rinse_sign(), at=(0, -0.005, 0.08))
 
 with round_table(0.3, 0.42, ENAMEL, ENAMEL, "disc", at=(-0.85, -2.0, 0)).top:
     house_plant("snake", 0.26, TANGERINE, at=(-0.1, 0.03, 0))
@@ -239,7 +252,9 @@ room.closeup(35, on_torch, uncapped, usebat=flashlight)
 room.closeup(36, on_torch, uncapped, cell.shown, closetorch=flashlight)
 
 unlocked = casket.lid.open, casket.lock.gone, casket.solved.shown, key2.shown, key2.turned(y=90)
-room.closeup(37, studio(casket, tilt=22), openbox=casket)
+# Once undone, the lock shows its code again whenever the box is looked at.
+wheels_on_code = overlay(casket.lock.gone, casket.solved.shown, alpha=0)
+room.closeup(37, studio(casket, tilt=22), openbox=casket, boxsolved=wheels_on_code)
 room.closeup(38, studio(casket, turn=8, tilt=38, zoom=1.1, pose=unlocked), unlocked, getkey2=key2)
 room.closeup(39, studio(casket, turn=0, tilt=0, focus=casket.face), **casket.lock.objects)
 
@@ -256,3 +271,8 @@ room.item("torch", 4, studio(flashlight, tilt=25, roll=50))
 room.item("bat", 5, studio(bat, roll=25))
 room.item("box", 6, studio(casket, tilt=25))
 room.item("key2", 6, studio(key2, roll=-45))
+
+# What the game remembers besides the items taken from where they lie. The doors, the lid and the
+# tap are not among them: each is shut again when the player comes back.
+room.remember("colours", when("ipuz_", lit_lamps.shown))
+room.remember("grid", when("ihole_", lit_grid.shown))

@@ -155,9 +155,10 @@ def tube_print():
     jacket.rect(0, 150, 90, 50, WHITE)
     draw_target(jacket, 45, 66, 26, (WHITE, DYE, WHITE, DYE))
     jacket.text("Tint", 45, 120, 24, WHITE, "script")
-    for x in range(36, 90, 11):
-        jacket.line([(x, 170), (x + 5, 170)], CHARCOAL, 2.4)
-    jacket.text("✂", 18, 170, 22, CHARCOAL, "symbols")
+    # The cut line must be plain in the hand and in the bar.
+    for x in range(34, 90, 14):
+        jacket.line([(x, 170), (x + 7, 170)], CHARCOAL, 7)
+    jacket.text("✂", 17, 170, 30, CHARCOAL, "symbols")
     return jacket
 
 

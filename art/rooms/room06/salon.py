@@ -1,5 +1,7 @@
 """The salon's furniture."""
 
+import math
+
 from kit import *
 from props.furniture import hinge
 from props.keys import keyhole
@@ -19,7 +21,8 @@ def _bent(points, radius=0.016, bend=0.07):
 def vinyl_chair(colour):
     """0.62 wide, with ribbed cushions between solid arms. Part: seat."""
     vinyl = paint(colour, 0.3)
-    lathe(smooth([(0.27, 0), (0.24, 0.025), (0.07, 0.07), (0.045, 0.16), (0.06, 0.32)]), chrome())
+    # A dark foot: a mirror-bright one shows the orange doors as a blob on the floor.
+    lathe(smooth([(0.27, 0), (0.24, 0.025), (0.07, 0.07), (0.045, 0.16), (0.06, 0.32)]), DARK)
     box((0.54, 0.52, 0.06), DARK, r=0.025, at=(0, 0, 0.31))
     for x in spread(5, -0.19, 0.19):
         box((0.105, 0.54, 0.12), vinyl, r=0.04, at=(x, -0.02, 0.36))
@@ -79,15 +82,23 @@ def backwash():
                     chrome(),
                 )
     with part("water", (0, 0.11, 0.84), hidden=True):
-        wet, dice = paint("#a5dcf7", 0.1), Random(1)
+        dice = Random(1)
         cyl(0.24, 0.018, water("#7ccbee", 0.4, 22), at=(0, -0.11, -0.008))
-        for angle in around(9):
-            rod(polar(0.024, angle, 0.3), polar(0.04, angle, 0), 0.006, wet)
+        # One stream, narrowing as it falls and spreading where it lands, with a few glints.
+        stream = smooth([(0.028, 0), (0.012, 0.03), (0.01, 0.12), (0.014, 0.24), (0.02, 0.3)])
+        lathe(stream, water("#9fdcf5", 0.5, 40), sides=24)
+        for angle in around(3, -80):
+            glint = [
+                polar(radius + 0.001, angle + 14 * math.sin(z * 25), z) for radius, z in stream
+            ]
+            tube(smooth(glint), 0.0025, glow("#f4fcff", 1.2), sides=5)
+        for radius in 0.035, 0.06:
+            ring(radius, 0.003, water("#c8ecfb", 0.3, 30), at=(0, 0, 0.006))
         for angle in around(20):
             ball(
-                dice.uniform(0.008, 0.02),
+                dice.uniform(0.004, 0.009),
                 gloss(WHITE),
-                at=polar(dice.uniform(0.04, 0.08), angle, 0.015),
+                at=polar(dice.uniform(0.03, 0.07), angle, 0.012),
             )
 
 
@@ -153,7 +164,7 @@ def roller_cabinet(code):
         drawings.COLUMNS,
         drawings.ROWS,
         style=LOCKS,
-        light="#ff8a1e",
+        light=GRID_LIGHT,
         called="boxpuz{}",
         name="grid",
         at=(-0.22, -0.22, -0.04),

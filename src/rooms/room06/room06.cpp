@@ -25,6 +25,9 @@ class HairSalon final : public RoomWith<State> {
     item("s06_bat", bat, tool());
     item("s06_box", box, shows(closeup(37)));
     item("s06_key2", key2, plain());
+    // The pictures follow the solved colours and the solved grid.
+    flag("ipuz_06", ipuz);
+    flag("ihole_06", ihole);
 
     on("f06_back1", back(170));  // the whole salon
 
@@ -94,6 +97,7 @@ class HairSalon final : public RoomWith<State> {
     on("f06_usetorch", when(torch.foc, {sndTick, 193}).otherwise(shut_lid));
     on("f06_closehole", {deselect(), shut_lid});
     on("f06_openbox", combination_lock(ibox, sndOpenbox, closeup(38), closeup(39)));
+    overlay_when("s06_boxsolved", ibox);  // the shut box keeps its wheels on the code
     on("f06_lock#", digit_lock("locktxt#_06", "s06_code",
                                solve(ibox, sndOpenbox, {discard(torch), closeup(38)})));
     on("f06_getkey2", take_out(key2, box));
