@@ -187,7 +187,7 @@ with platform.under:
     )
 desk = None
 with platform.well:
-    desk = gear.mixer((0, 0, 0), FADER_COLOURS, at=(0, 0.16, -0.605))
+    desk = gear.mixer((0, 0, 0), HEIGHTS, FADER_COLOURS, at=(0, 0.16, -0.605))
 with desk.inside:
     key2 = flat_key(steel(), "#2fc25b", at=(0.0, -0.02, 0.004), rot=(-90, 0, 60), scale=2.2)
 hammer3 = hammer(hidden=True)
@@ -211,22 +211,27 @@ at_case = camera(case.point(0, 0, 0.05), 0.9, turn=12, tilt=40)
 at_box = camera(cambox, 0.72, tilt=30)
 at_stage = camera(platform.top.point(0.35, -1.7, 0.6), 7.2, tilt=18, lens=34, clear=3)
 at_mic = camera(mic.clamp.point(0, -0.1, 0.03), 1.2, turn=-30, tilt=10, lens=40)
-at_speaker = camera(right_speaker.point(0.12, -0.2, 0.35), 1.2, turn=-8, tilt=18)
+# From far enough to the left that the compartment's door stays in sight as it swings open.
+at_speaker = camera(right_speaker.point(-0.05, -0.2, 0.35), 1.6, turn=-14, tilt=18)
 at_drum = camera(kit.kick.point(0.05, 0, 0.4), 1.6, tilt=12, lens=38)
 at_hatch = camera(platform.well.point(0, 0.03, -0.25), 1.6, tilt=62, lens=38)
 at_skirt = camera(platform.access.point(0.45, 0, 0.3), 2.8, tilt=3, lens=36)
 under = camera(platform.under.point(DX + 0.05, -2.6, 0.15), 1.7, tilt=14, lens=30)
-at_door = camera(way_out.point(-0.1, 0, 1.45), 4.6, turn=-10, tilt=4, lens=40, clear=2.4)
+at_door = camera(way_out.point(-0.1, 0, 1.3), 5.4, turn=-10, tilt=4, lens=40, clear=2.4)
 
 rig_slid = dolly.carriage.open
+box_solved = cambox.digit_lock.solved.shown
 card_open = case.lid.open
-box_open = cambox.lid.open, cambox.digit_lock.dial.gone, cambox.digit_lock.solved.shown
+box_open = cambox.lid.open, box_solved
 speaker_open = right_speaker.door.open
-kick_open = kit.kick.front.open
+# Once the crank is in, the drum's front stands ajar, so that it shows it will open now.
+crank_in = fitted.shown, kit.kick.front.turned(z=22)
+kick_open = kit.kick.front.turned(z=73)  # on from ajar, as far as it swings
+faders_set = desk.faders.gone, desk.solved.shown
 hatch_open = platform.hatch.open, platform.pins.gone
 freed = platform.pins.gone
-drawer_open = hatch_open, desk.drawer.open
-with_crank = handle.gone, fitted.shown
+drawer_open = hatch_open, faders_set, desk.drawer.open
+with_crank = handle.gone, crank_in
 down_open = platform.access.open
 speaker_light = fill_light(right_speaker.point(0.1, -0.9, 0.5), 14)
 drum_light = fill_light(kit.kick.point(0, -1.2, 0.6), 25)
@@ -243,9 +248,6 @@ room.view(
     cam1=dolly,
     cam2=case,
     door=way_out.leaf,
-    mask2=overlay(key1.gone, alpha=0),
-    mask3=overlay(handle.gone, alpha=0),
-    mask4=overlay(fitted.shown, alpha=0),
 )
 room.view(
     656,
@@ -253,7 +255,6 @@ room.view(
     cal1=dolly.screen,
     camb1=cambox,
     rail1=dolly.rail,
-    mask2=overlay(key1.gone, alpha=0),
 )
 room.view(657, at_rig, rig_slid, cal1=dolly.screen, camb1=cambox, getkey1=key1)
 room.view(658, at_rig, rig_slid, key1.gone, cal1=dolly.screen, camb1=cambox, rail2=dolly.rail)
@@ -272,8 +273,7 @@ room.view(
     drums=kit.kick,
     floor=platform.hatch,
     speakers=right_speaker,
-    mask1=overlay(fitted.shown),
-    mask3=overlay(handle.gone, alpha=0),
+    mask1=overlay(crank_in),
 )
 room.view(668, at_mic, back="back4", gethandle1=handle)
 room.view(669, at_mic, handle.gone, loose.shown, back="back4", gethandle=loose)
@@ -352,7 +352,7 @@ room.view(
 room.view(
     683, facing(desk.faders, 0.8), well_light, hatch_open, back="back5", **desk.faders.objects
 )
-room.view(684, at_skirt, down1=platform.access, mask4=overlay(fitted.shown, alpha=0))
+room.view(684, at_skirt, down1=platform.access)
 room.view(685, under, down_open, inside_lit, hint.gone, down2=platform.access, uselamp=dark)
 room.view(686, under, down_open, inside_lit, lit.shown, down2=platform.access, gethint=hint)
 room.view(687, under, down_open, inside_lit, lit.shown, hint.gone, down2=platform.access)
@@ -373,6 +373,14 @@ room.item("hint", 4, studio(hint, roll=-8))
 room.item("key1", 5, studio(key1, roll=45))
 room.item("board", 5, studio(board, roll=-8))
 room.item("key2", 6, studio(key2, roll=-45))
+
+# What the game remembers besides the items taken from where they lie. The doors, lids and the
+# camera's carriage are shut again whenever the player comes back, so nothing shows them open.
+room.remember("crank", when("handle_test_", crank_in))
+room.remember("wheels", when("icam_", box_solved))
+room.remember("pins", when("hammer3_test_", platform.pins.gone))
+room.remember("torch", when("lamp_test_", lit.shown))
+room.remember("faders", when("imix_", faders_set))
 
 room.answer("lock", DIGITS)
 room.answer("faders", HEIGHTS)

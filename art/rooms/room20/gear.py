@@ -397,13 +397,13 @@ def _scale_marks():
 def camera_box(start="111", code="111", colours=(RED, AMBER, BLUE)):
     """A hard case with a three-wheel lock on its front, whose wheels carry coloured bands.
     Parts `lid`, `inside`, `face` with the lock `digit_lock`, whose `dial` stands at `start`
-    and its hidden twin `solved` at `code`."""
+    and its hidden twin `solved` at `code`, a hair in front so that it covers the dial."""
     case = lidded_box((0.42, 0.3, 0.28), paint("#3a3f4a", 0.45), steel(), lining="#1f2f55")
     style = STEEL._replace(plate=paint("#1a1c22", 0.5))
     with case.face:
         with part("digit_lock"):
             digit_lock(start, style=style, name="dial")
-            digit_lock(code, style=style, name="solved", hidden=True)
+            digit_lock(code, style=style, name="solved", hidden=True, at=(0, -0.0015, 0))
             # The three bands, above the wheels they name.
             for colour, x in zip(colours, (-0.052, 0, 0.052)):
                 box((0.04, 0.004, 0.014), swatch(colour), 0.002, at=(x, -0.003, 0.066))
@@ -431,9 +431,10 @@ def road_case(size=(0.8, 0.55, 0.6), colour="#2b2c31", label=None):
 
 
 @prop
-def mixer(start=(0, 0, 0), colours=(GREEN, PINK, VIOLET)):
+def mixer(start=(0, 0, 0), solved=(0, 0, 0), colours=(GREEN, PINK, VIOLET)):
     """A small desk, 0.62 wide, its top leaning to the front. Parts `panel` (the top, with the
-    faders `faders`), `drawer` (slides out to the front), `inside` (of the drawer)."""
+    faders `faders` and their hidden twin `solved`, set at `solved`), `drawer` (slides out to the
+    front), `inside` (of the drawer)."""
     w, d = 0.62, 0.5
     body = paint("#2a2c33", 0.45)
     box((w, d, 0.14), body, 0.01)
@@ -447,9 +448,10 @@ def mixer(start=(0, 0, 0), colours=(GREEN, PINK, VIOLET)):
                 box((0.002, 0.006, 0.002), paint(CREAM), 0, at=(x, y - 0.005, 0.018))
             ball(0.004, glow(dice.choice([GREEN, AMBER, "#ff3030"]), 3), at=(x, -0.22, 0.005))
         style = STEEL._replace(plate=matte("#1c1d22"))
-        sliders(
-            start, 4, 0.04, style, list(colours), name="faders", at=(0.1, -0.04, 0.004), rot=FLAT
-        )
+        faders = dict(stops=4, step=0.04, style=style, colours=list(colours))
+        faders.update(at=(0.1, -0.04, 0.004), rot=FLAT)
+        sliders(start, name="faders", **faders)
+        sliders(solved, name="solved", hidden=True, **faders)
         for x in spread(3, -0.24, -0.12):
             box((0.006, 0.2, 0.003), matte("#0a0a0c"), at=(x, -0.08, 0.004))
             box((0.03, 0.014, 0.02), paint("#9aa0a8"), 0.003, at=(x, -0.12, 0.004))

@@ -24,6 +24,9 @@ class ConcertStage final : public RoomWith<State> {
     item("s20_hint", hint, shows({sndPaper, closeup(89)}));
     item("s20_board", board, shows(closeup(90)));
     item("s20_key2", key2, plain());
+    // The pictures follow the opened camera box and the set faders.
+    flag("icam_20", icam);
+    flag("imix_20", imix);
 
     on("f20_back1", back(655));  // the hall
     on("f20_back2", back(656));  // the camera rig
@@ -34,7 +37,6 @@ class ConcertStage final : public RoomWith<State> {
     // Beside the camera, the rail hides the first key and the case holds the hammer's head.
     on("f20_cam1", navigate(656));
     on("f20_rail1", mover(sndBlade, until_taken(key1, 657, 658)));
-    overlay_when("s20_mask2", key1.pos);  // the rail without the key's ring under the camera
     on("f20_getkey1", pick_up(key1, 658));
     on("f20_rail2", mover(sndLock, 656));
     on("f20_cal1", navigate(659));  // the monitor
@@ -48,11 +50,9 @@ class ConcertStage final : public RoomWith<State> {
     on("f20_mic", navigate(until_taken(handle, 668, 670)));
     on("f20_gethandle1", mover(sndClick, 669));
     on("f20_gethandle", pick_up(handle, 670));
-    overlay_when("s20_mask3", handle.pos);  // the stand without its crank, from afar
     on("f20_drums", navigate(when(handle.test, 675).otherwise(674)));
     on_enter(667, unless(handle.test, hide("s20_mask1")));
     on("f20_usehandle", use(handle, sndClick, 675));
-    overlay_when("s20_mask4", handle.test);  // the crank in the drum, from the hall and the floor
     on("f20_opendrum", mover(sndOpencloset, until_taken(hammer2, 676, 677)));
     on("f20_gethammer2", pick_up(hammer2, 677));
     on("f20_closedrum", mover(sndClosecloset, 675));
