@@ -58,7 +58,7 @@ with booth1.seat:
     burger = things.burger(at=(0.18, 0.02, 0), rot=-8)
     knife = things.knife(at=(-0.36, 0.08, 0), rot=-28, scale=1.6)
 with booth2.seat:
-    hk = things.handkerchief(at=(0.16, -0.04, 0), rot=15)
+    hk = things.napkin(at=(0.16, -0.04, 0), rot=15)
     # Its hasp faces the end of the bench, out of sight of the other views.
     chest = things.screwed_box(at=(-0.33, 0.02, 0), rot=-90)
 with chest.inside:

@@ -267,10 +267,10 @@ def freezer():
     box((w, d - 0.1, 0.08), paint("#2a2a2e"), at=(0, 0.03, 0))
     with part("shelf", (0, 0.02, 0.78)):
         box((w - 0.1, d - 0.12, 0.015), CHROME, at=(0, 0.0, -0.015))
-    # The right of the shelf is left free for the tub in front to slide to, so that it hides
-    # nothing there.
-    for x, y, colour in (-0.2, 0.12, "#ff9fb8"), (0.0, 0.14, "#a8e0a0"):
-        tub_(colour, at=(x, y, 0.78), scale=0.9)
+    # The back row stands on a step, above the tub in front wherever that tub stands.
+    box((w - 0.1, 0.2, 0.09), matte("#e6f2f4"), at=(0, 0.19, 0.78))
+    for x, colour in (-0.2, "#ff9fb8"), (0.0, "#a8e0a0"):
+        tub_(colour, at=(x, 0.19, 0.87), scale=0.9)
     for i, (x, colour) in enumerate(((-0.17, "#fff4dc"), (0.04, "#ffd34a"), (0.2, "#ff9fb8"))):
         tub_(colour, at=(x, 0.06, 0.23), scale=1.1)
     with part("tub", (-0.05, -0.12, 0.78), opens=slide(0.22, 0.02, 0)):

@@ -56,7 +56,9 @@ def menu():
     board.text("MENU", 50, 11, 8.5, MUSTARD, "script")
     for line, (brand, time) in enumerate(rows):
         y = 26 + line * 15
-        shape(board, brand, 14, y, 11, CHERRY, CREAM, 1.2)
+        # The patty with the brand burnt into it, as the burger shows it under its top.
+        board.ellipse(14, y, 8, 6.6, PATTY, CREAM, 0.9)
+        shape(board, brand, 14, y + 0.3, 8.5, "#1d120c", "#9a5a2c", 0.6)
         burger_drawing(board, 35, y, 16)
         board.line([(46, y + 3), (55, y + 3)], "#6f8583", 0.8)
         # A small microwave before the time.
@@ -76,18 +78,27 @@ BRAND = "heart"
 def brand_mark():
     """What the sauce hides on the patty: the brand burnt into it."""
     mark = Canvas(100, 100, scale=6)
-    shape(mark, BRAND, 50, 52, 70, "#1d120c", "#2e1a10", 3)
+    shape(mark, BRAND, 50, 52, 70, "#1d120c", "#9a5a2c", 3)
     return mark
 
 
 def sauce():
+    """A ketchup smear wiped across the patty, thinner along the finger's strokes. The burger lays
+    it short of the brand's point, which shows under its front edge."""
     blob = Canvas(100, 100, scale=6)
     blob.path(
-        "M 50 6 C 80 6 96 24 92 50 C 98 74 80 96 52 92 C 24 98 6 80 10 54" " C 2 30 22 4 50 6 Z",
-        radial((46, 44), 60, "#e8322a", SAUCE, "#9c1414"),
+        "M 14 30 C 30 12 70 8 88 24 C 98 36 90 52 80 58 C 64 66 36 66 20 58 C 6 50 4 40 14 30 Z",
+        radial((50, 36), 52, "#e3332ac8", SAUCE + "c8", "#a11616d8"),
     )
-    for x, y, r in (30, 36, 7), (64, 60, 9), (58, 28, 5):
-        blob.ellipse(x, y, r, r * 0.6, "#ff7a68")
+    # The strokes of the finger that spread it: thinner sauce, the patty's dark beneath.
+    for y, left, right in (26, 24, 70), (40, 16, 84), (52, 28, 74):
+        blob.line([(left, y), (right, y - 3)], "#6a1410b0", 3.2)
+    for x, y, rx in (34, 22, 9), (66, 46, 7):
+        blob.ellipse(x, y, rx, 2.2, "#ff8a78c0")
+    # Drips off its front edge.
+    for x, end in (30, 67), (58, 70):
+        blob.polygon([(x - 3, 60), (x + 3, 60), (x + 1.5, end), (x - 1.5, end)], SAUCE)
+        blob.circle(x, end, 2, SAUCE)
     return blob
 
 
@@ -216,15 +227,18 @@ def outside():
     return city("dusk", seed=3)
 
 
-def handkerchief():
-    """A blue cloth with white dots and a border, folded: the fold runs across the middle."""
-    cloth = Canvas(100, 100, "#2f6fb5", scale=6)
-    for x in range(8, 100, 14):
-        for y in range(8, 100, 14):
-            cloth.circle(x + (y // 14 % 2) * 7, y, 2.6, "#fbf6e8")
-    cloth.rect(4, 4, 92, 92, None, "#fbf6e8", 2.5)
-    cloth.rect(8, 8, 84, 84, None, "#fbf6e8", 1)
-    return cloth
+def napkin():
+    """A white paper napkin folded into a triangle, laid out square: its two outer edges are the
+    left and the bottom, with their red border; the fold is the top, and the right meets at a
+    point."""
+    paper = Canvas(100, 100, "#fbfaf5", scale=6)
+    for inset, width in (5, 3.2), (10, 1.1):
+        paper.line([(inset, 0), (inset, 100 - inset), (100, 100 - inset)], CHERRY, width)
+    for x in range(18, 100, 8):
+        paper.circle(x, 100 - 15, 1, "#e6e2d6")
+    for y in range(8, 85, 8):
+        paper.circle(15, y, 1, "#e6e2d6")
+    return paper
 
 
 def tray_paper():

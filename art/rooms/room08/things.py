@@ -40,9 +40,9 @@ def burger():
         cyl(0.056, 0.02, mottle(PATTY, "#4a2612", 40), r=0.006, at=(0, 0, 0.029))
         with part("brand", (0, 0, 0.0495)):
             decal(0.07, prints.brand_mark(), at=(0, 0, 0.0003), rot=FLAT)
+        # A thin smear, back from the front so that the brand's point shows under its edge.
         with part("sauce", (0, 0, 0.05)):
-            lump((0.05, 0.045, 0.006), gloss(SAUCE), 0.25, 3, at=(0, 0, 0.002))
-            decal(0.1, prints.sauce(), at=(0, 0, 0.0072), rot=FLAT)
+            decal(0.1, prints.sauce(), rough=0.25, at=(0, 0.007, 0.0006), rot=FLAT)
         with part("top", (0, 0, 0.051), opens=slide(0.105, 0.02, -0.04) @ swing(z=20)):
             dome = smooth(
                 [(0, 0), (0.057, 0), (0.06, 0.012), (0.05, 0.035), (0.025, 0.045), (0, 0.047)]
@@ -59,22 +59,28 @@ def burger():
 
 
 @prop
-def handkerchief():
-    """A dotted cloth folded in three layers, 0.13 across."""
-    cloth = prints.handkerchief()
-    folds = [(0, 0, 0), (0.006, 0.004, 0.005), (0.011, 0.008, 0.01)]
-    for i, (dx, dy, z) in enumerate(folds):
+def napkin(size=0.22):
+    """A paper napkin `size` square, folded once corner to corner into a triangle, its top layer
+    curling up at the square corner. That corner is at the front left, the fold at the back
+    right."""
+    paper = printed(prints.napkin(), rough=0.85)
+    half = size / 2
 
-        def sheet(u, v, dx=dx, dy=dy, z=z, i=i):
-            x, y = (u - 0.5) * 0.13 - dx, (v - 0.5) * 0.13 - dy
-            ripple = 0.002 * math.sin(u * 9 + i) * math.sin(v * 7)
-            return (
-                x,
-                y,
-                z + 0.002 + ripple + 0.004 * (1 - 4 * (u - 0.5) ** 2) * (1 - 4 * (v - 0.5) ** 2),
-            )
+    def layer(lift):
+        def point_at(u, v):
+            # Along the front edge by u, and towards the left edge's far end by v; v = 1 is
+            # the fold.
+            x, y = -half + u * size, -half + v * (1 - u) * size
+            corner = math.dist((x, y), (-half, -half))
+            fold = 1 - v
+            z = 0.0014 + 0.0022 * math.sin(u * 9) * math.sin(v * 7 + 1) ** 2
+            z += lift * (0.004 * min(1, fold * 6) + 0.035 * max(0, 1 - corner / 0.08) ** 2)
+            return x, y, z + 0.0016 * math.exp(-((fold / 0.05) ** 2))
 
-        surface(sheet, printed(cloth, rough=0.95), (16, 16))
+        surface(point_at, paper, (28, 28))
+
+    layer(0)
+    layer(1)
 
 
 @prop

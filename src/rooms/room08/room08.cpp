@@ -7,7 +7,7 @@ namespace latchkey {
 namespace {
 
 struct State {
-  // sd1 and sd2 are a screwdriver's handle and blade, sd3 the two joined; hk is a handkerchief;
+  // sd1 and sd2 are a screwdriver's handle and blade, sd3 the two joined; hk is a napkin;
   // cup2 is the cup full of coffee.
   Item sd1, sd2, sd3, key1, hk, knife, cup, cup2, cheese, bottle, key2;
   bool ilock = false;  // the closet's switches are solved
@@ -68,7 +68,7 @@ class Diner final : public RoomWith<State> {
     on("f08_getsd1", pick_up(sd1, 257));
     on("f08_usesd2", combine(sd2, sd1, sd3, sndGetitem, closeup(47)));
 
-    // The second booth: the handkerchief, and the screwed box with the closet's key.
+    // The second booth: the napkin, and the screwed box with the closet's key.
     on("f08_sofa2", navigate(until_taken(hk, 242, 243)));
     on("f08_gethk", pick_up(hk, 243));
     on("f08_box1", navigate(when(sd3.test, until_taken(key1, 245, 246)).otherwise(244)));
