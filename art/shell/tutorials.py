@@ -78,7 +78,7 @@ POOLSIDE = [
     Step("t1_btn18", 555, "useopener", "Open the bottle.", "opener*"),
     Step("t1_btn19", 556, "bottle1", "Tip the bottle over."),
     Step("t1_btn20", 557, "bottle2", "Take the key."),
-    Step("t1_btn21", 561, "back", "Go back.", "key"),
+    Step("t1_btn21", 556, "back", "Go back.", "key", done="bottle_state3"),
     Step("t1_btn22", 545, "door", "Go to the door.", "key", done="float_state1 knobs_state1 bottle_state3"),
     Step("t1_btn23", 559, "key", "Select the key.", "key"),
     Step("t1_btn24", 559, "opendoor", "Unlock the door.", "key*"),
