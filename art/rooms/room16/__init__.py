@@ -76,10 +76,11 @@ with part("chairs", at=(3.1, 2.25, 0), rot=-68) as chairs:
     towels(("#ffc928", "#ff8f78"), at=(-0.8, -0.6, 0.385), rot=10)
 parasol(at=chairs.point(-0.62, 1.4))
 
-# The marigolds keep the cane out of the first screen. The glasses, on the float, are shown view by
-# view, as the float's memory below takes them along.
+# The cane leans from the soil against the hibiscus, so that the first screen sees its crook and the
+# top of its shaft above the marigolds. The glasses, on the float, are shown view by view, as the float's memory
+# below takes them along.
 with flowers:
-    stick = hooked_stick(at=(-0.76, 0.03, 0.52), rot=(-90, 0, -92), hidden=True)
+    stick = hooked_stick(at=(0.72, -0.02, 0.52), rot=(0, -70, 0))
 with bird.seat:
     glasses = sunglasses(
         KNOBS, KNOB_COLOURS, at=(0.1, 0.14, 0.08), rot=(-8, 0, -BIRD_TURN), scale=1.6, hidden=True
@@ -108,17 +109,21 @@ with chairs, part("spill", at=(0, TABLE_Y - 0.7, 0), hidden=True) as spill:
 room = Room(16, level=2, backdrop="#2a9db0")
 room.answer("knobs", KNOBS)
 
-poolside = viewpoint((0, -6.2, 2.7), (0, 3, 0.8), lens=29)
+# Far enough back to see the float whole where the cane pulls it to.
+poolside = viewpoint((0, -7, 3), (0, 3, 0), lens=27)
 at_flowers = camera(flowers.point(0, -0.1, 0.66), 2.55, turn=4, tilt=44)
 # The pool is seen from the side that the first screen sees it from.
 at_pool = camera((1.9, -1.3, 0.16), 3.9, turn=0, tilt=34, lens=36)
 at_mower = camera(mower.point(-0.15, 0, 0.44), 2.5, turn=20, tilt=20)
 in_box = camera(mower.chest.point(0, 0, 0.25), 1.2, turn=10, tilt=46)
 at_table = camera(chairs.point(0, TABLE_Y - 0.45, 0.33), 2.05, turn=-72, tilt=26)
+# Taking the key leads back to the opened bottle's view, which must then show the spill for itself.
+at_table_again = camera(chairs.point(0, TABLE_Y - 0.45, 0.33), 2.05, turn=-72, tilt=26)
 at_door = camera(door.point(z=1.42), 5.2, turn=4, tilt=2)
 
 pulled = (bird.put(NEAR_EDGE, BIRD_TURN),)
-hooked = pulled, glasses.shown, stick.shown, stick.put((3.1, -3.0, 0.1), (0, 87, 136))
+# The cane is taken from the flowers before it can reach the float.
+hooked = pulled, glasses.shown, stick.gone, stick.shown, stick.put((3.1, -3.0, 0.1), (0, 87, 136))
 fished = hooked, glasses.gone
 solved = [
     knob.stand_in.turned(y=angle - knob.angle) for knob, angle in zip(lock.objects.values(), KNOBS)
@@ -135,23 +140,29 @@ room.view(
     poolside,
     glasses.shown,
     # The pool's far water, clear of the banner, and the float.
-    pool=(zone((POOL_SIZE[0], 1, 0.02), at=(POOL_AT[0], 0, WATER_LEVEL)), bird),
+    pool=aimed(
+        (zone((POOL_SIZE[0], 1, 0.02), at=(POOL_AT[0], 0, WATER_LEVEL)), bird),
+        zone((0.3, 0.3, 0.02), at=(1.1, -0.3, WATER_LEVEL)),
+    ),
     flowers=flowers,
     chairs=chairs,
     door=door.leaf,
     mower=mower,
 )
-room.view(546, at_flowers, stick.shown, getstick=stick)
-room.view(547, at_flowers)
-room.view(548, at_pool, glasses.shown, usestick=bird)
+room.view(546, at_flowers, getstick=stick)
+room.view(547, at_flowers, stick.gone)
+# Aimed at the float's ring, left of the neck, rather than at the glasses on its seat.
+float_ring = zone((0.08, 0.08, 0.08), at=(2.08, -0.92, WATER_LEVEL + 0.1))
+room.view(548, at_pool, glasses.shown, usestick=aimed(bird, float_ring))
 room.view(549, at_pool, hooked, back="back3", getglasses=glasses)
 room.view(550, at_pool, fished)
 room.view(551, at_mower, openbox=mower.chest)
 room.view(552, in_box, unlocked, opener.shown, closebox=mower.chest.lid, getopener=opener)
 room.view(553, in_box, unlocked, closebox=mower.chest.lid)
 room.view(554, facing(lock, 0.92), back="back2", **lock.objects)
-room.view(555, at_table, useopener=(bottle, cap))
-room.view(556, at_table, uncapped, bottle1=bottle)
+# The table's top is part of these two, so that they stay on something when the bottle falls.
+room.view(555, at_table, useopener=aimed((bottle, cap, table.top), cap))
+room.view(556, at_table_again, uncapped, bottle1=aimed((bottle, table.top), bottle))
 room.view(557, at_table, tipped, bottle2=aimed((bottle, key), key))
 room.view(558, at_table, spilled, getkey=key)
 room.view(559, at_door, opendoor=aimed(door.leaf, door.leaf.lock))

@@ -46,8 +46,7 @@ class Poolside final : public RoomWith<State> {
        navigate(when(key.pos, 561).or_when(ibottle, 558).or_when(opener.test, 556).otherwise(555)));
     on("f16_useopener", use(opener, sndBlade, 556));
     on("f16_bottle1", unless(key.pos, {sndSpill, set(ibottle), 557}));
-    // The bottle lies as it fell once the key is taken, so the chairs are left as 561 shows them.
-    on("f16_getkey", pick_up(key, 561));
+    on("f16_getkey", pick_up(key, 556));
     alias("s16_bottle2", "f16_getkey");
     // The pictures follow the knobs and the bottle.
     flag("ibox_16", ibox);
