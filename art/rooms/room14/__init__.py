@@ -104,11 +104,14 @@ with rack3.top:
 with storybook.page:
     paper2 = things.folded_paper(rot=(0, -14, 0), scale=1.25, hidden=True)
 with rack4:
+    # Where the ladder would reach, above what the banner covers in the view of the stack.
+    reach = zone((hall.STACK[0], 0.01, HEIGHT - 1.5), at=(0, -DEPTH, 1.5), name="reach")
     hall.ladder_rail(at=(0, -DEPTH - 0.02, 2.6))
     decal(0.2, prints.ladder_plate(), at=(0, -DEPTH - 0.1, 2.46))
     raised = hall.ladder("#f0b468", at=(0, -1.16, 0), rot=(-12, 0, 0), hidden=True)
-# In its nook the ladder is a few shades darker, or it would be lost against the pale stone.
-ladder = hall.ladder("#a8561e", at=(-3.95, -0.38, 0), rot=(-5, 0, 0), hidden=True)
+# In its nook the ladder is a few shades darker, or it would be lost against the pale stone. One
+# rail shows in the gap that the curtain leaves.
+ladder = hall.ladder("#a8561e", at=(-3.9, -0.38, 0), rot=(-5, 0, 0))
 with clock.recess:
     key2 = old_key(paint("#eef1f4", 0.3), at=(0, -0.04, -0.245), scale=3.9)
 
@@ -118,14 +121,15 @@ with clock.recess:
 room = Room(14, level=13)
 library = viewpoint((0, -7.6, 2.3), (0, 0, 1.66), lens=26)
 at_rack1 = camera((-3.66, -0.45, 1.9), 3.1, turn=10, tilt=2, lens=42)
-at_corner = camera((-3.85, -0.4, 1.45), 3.3, turn=24, tilt=8, lens=23)
+# The ladder stands left of the middle, clear of the banner.
+at_corner = camera((-3.15, -0.1, 1.3), 3.3, turn=24, tilt=8, lens=23)
 at_books = camera(rack1.niche.point(0, -0.1, 0.155), 1.4, turn=-3, tilt=5, lens=45)
 at_rack2 = camera(tome.point(z=0.4), 2.9, turn=-22, tilt=3, lens=42)
 at_tome = camera(tome.point(-0.04, -0.05, 0.24), 1.15, turn=18, tilt=6, lens=45)
 at_table = camera(rack3.top.point(-0.06, -0.03, 0.15), 2.25, turn=-9, tilt=38, lens=46)
 at_banner = camera(banner.point(z=0.37), 1.2, turn=-12, tilt=6, lens=55)
 at_lens = camera(banner.magnified.point(0.05, 0, -0.02), 0.66, turn=-8, tilt=2, lens=55)
-at_cards = camera(cards.point(0.08, 0.1, 0.2), 1.25, turn=-48, tilt=19, lens=26)
+at_cards = camera(cards.point(0.08, 0.1, 0.13), 1.25, turn=-48, tilt=19, lens=26)
 at_news = camera(news.point(-0.16, -0.01, 0), 1.0, tilt=55)
 at_square = head_on(news.square, 0.54, offset=(0, 0.008, 0))
 at_rack4 = camera((-1.7, -0.4, 2.75), 5.4, turn=14, tilt=-8, lens=36, clear=2)
@@ -142,7 +146,7 @@ unfolded = news.folded.gone, news.spread.shown
 everywhere = {
     "rack1": (rack1, curtain),
     "rack2": rack2.upper,
-    "rack3": rack3,
+    "rack3": rack3.top,
     "finder": finder,
     "door": way_out.leaf,
 }
@@ -159,11 +163,10 @@ room.view(
     **everywhere,
     rack4b=rack4,
     clock=clock,
-    mask1=overlay(face.hands.shown)
 )
 room.view(502, at_rack1, corner=curtain, books1=rack1.niche)
-room.view(503, at_corner, drawn_back, ladder.shown, back="back2", getladder=ladder)
-room.view(504, at_corner, drawn_back, back="back2")
+room.view(503, at_corner, drawn_back, back="back2", getladder=ladder)
+room.view(504, at_corner, drawn_back, ladder.gone, back="back2")
 room.view(505, at_books, back="back2", movebooks=books)
 room.view(506, at_books, books.open, hands.shown, back="back2", movebooks2=books, getpo=hands)
 room.view(507, at_books, books.open, back="back2", movebooks2=books)
@@ -189,7 +192,7 @@ room.view(522, at_news, unfolded, back="back4", news1=news.puzzle)
 room.view(523, at_news, unfolded, news.paper.shown, back="back4", news1=(news.puzzle, news.paper))
 room.view(524, at_square, unfolded, back="back5", usepaper=news.square.zone)
 room.view(525, at_square, unfolded, news.paper.shown, back="back5")
-room.view(526, at_rack4, useladder=(rack4, clock))
+room.view(526, at_rack4, useladder=(reach, clock))
 room.view(527, up_ladder, raised.shown, useladder2=(raised, clock))
 room.view(528, at_clock, solved, openclock=clock.door)
 room.view(529, at_clock, solved, clock.door.open, closeclock=clock.door, getkey2=key2)
@@ -207,9 +210,13 @@ room.item("po", 5, studio(hands))
 room.item("key2", 6, studio(key2, roll=-45))
 
 # What the game remembers besides the items taken from where they lie: the curtain stays drawn back
-# from the emptied nook, and the solved clock keeps its hands at the time.
-room.remember("curtain", when("ladder_pos_", drawn_back))
-room.remember("clock", when("iclock_", face.hands.shown, turns))
+# from the emptied nook, the computer stays unlocked, the locked book's clasp stays open, and the
+# clock keeps its hands, at the time once it is set. The books on the table and in the stack shut
+# again whenever the player leaves them, so they are not among these.
+room.remember("curtain", when("ladder_pos_", drawn_back, ladder.gone))
+room.remember("finder", when("ipass_", finder.screen.start.gone, finder.screen.reopened.shown))
+room.remember("clasp", when("key1_test_", tome.hasp.open))
+room.remember("clock", when("po_test_", face.hands.shown), when("iclock_", face.hands.shown, turns))
 
 room.answer("word", WORD)
 room.answer("time", map(signed, TIME))

@@ -180,10 +180,11 @@ def gallery(width, seed=0):
 
 
 @prop
-def nook_curtain(width=0.72, height=2.75):
-    """Hangs across the gap beside a stack. Parts `drawn`, and `gathered`, which is hidden."""
+def nook_curtain(width=0.72, height=2.75, closed=0.78):
+    """Hangs across the gap beside a stack, leaving a `closed` share of it covered. Parts `drawn`,
+    and `gathered`, which is hidden."""
     rod((-width / 2, 0, height), (width / 2, 0, height), 0.016, brass())
-    for name, cover, waist in ("drawn", 1, 0), ("gathered", 0.24, 0.45):
+    for name, cover, waist in ("drawn", closed, 0), ("gathered", 0.24, 0.45):
 
         def point_at(u, v):
             pinch = 1 - waist * math.exp(-(((v - 0.68) / 0.3) ** 2))

@@ -129,6 +129,25 @@ def start_screen():
     return screen
 
 
+def reopened_screen():
+    """The start once the password has been given: the lock is open, and the key leads on."""
+    screen = _screen("Library Catalogue")
+    _draw_volumes(screen, 52, 28, 29)
+    _draw_padlock(screen, 100, 40, 22, GO, shut=False)
+    _draw_key(screen, START, EMERALD)
+    screen.text("Open", *START[:2], 11, "#ffffff")
+    return screen
+
+
+def turning_arrow():
+    """Goes clockwise round a clock's middle."""
+    arrow = Canvas(100, 100)
+    arrow.arc(50, 50, 36, 30, 295, SAPPHIRE, 6)
+    x, y = polar(36, 90 - 300, 0)[:2]
+    arrow.arrow(50 + x, 50 - y, 26, SAPPHIRE, turn=300 + 90)
+    return arrow
+
+
 def password_screen():
     screen = _screen("Password")
     for wheel in WHEELS:

@@ -168,7 +168,8 @@ def storybook():
 
 @prop
 def computer():
-    """Parts `screen`, and on it `start`, `password` and `unlocked`, of which the first is shown."""
+    """Parts `screen`, and on it `start`, `reopened` (the start once unlocked), `password` and
+    `unlocked`, of which the first is shown."""
     shell = paint("#e6dabb", 0.5)
     box((0.56, 0.44, 0.11), shell, r=0.015)
     for z in spread(4, 0.03, 0.075):
@@ -188,6 +189,7 @@ def computer():
         ball(0.006, glow(prints.GO, 1.5), at=(0.23, -0.02, -0.215))
         screens = {
             "start": prints.start_screen,
+            "reopened": prints.reopened_screen,
             "password": prints.password_screen,
             "unlocked": prints.unlocked_screen,
         }
@@ -257,9 +259,10 @@ def locked_tome(w=0.38, d=0.11, h=0.5):
     slab(rectangle(w - 0.02, h - 0.02, (0, h / 2)), d - 0.014, PAGES, [cavity])
     with part("hollow", at=(0.005, 0, 0.045)):
         box((w - 0.06, 0.01, h - 0.06), fabric(SAPPHIRE), at=(0, 0.02, -0.01))
-    with part("hasp", at=(w / 2 + 0.006, d / 2, h / 2), opens=swing(z=80)):
-        box((0.01, d + 0.02, 0.09), brass(), at=(0, -d / 2 - 0.01, -0.045))
-        box((0.035, 0.008, 0.09), brass(), at=(-0.013, -d - 0.02, -0.045))
+    # Hinged at the front, beside the strap on the cover, so that it opens out from the book.
+    with part("hasp", at=(w / 2 + 0.006, -d / 2 - 0.02, h / 2), opens=swing(z=-80)):
+        box((0.01, d + 0.02, 0.09), brass(), at=(0, d / 2 + 0.01, -0.045))
+        box((0.035, 0.008, 0.09), brass(), at=(-0.013, 0, -0.045))
         hinge(0.1, brass(), at=(0, 0, 0))
     with part("cover", at=(-w / 2, -d / 2 - 0.006, 0), opens=swing(z=-128)):
         box((w, 0.012, h), hide, at=(w / 2, 0, 0))
@@ -303,6 +306,9 @@ def turret_clock(start):
     with part("door", at=(-0.42, -depth - 0.02, middle), opens=swing(z=-112)):
         hinge(0.16, brass(), at=(0, 0, 0))
         clock_face(start, CLOCK, name="face", at=(0.42, 0, 0), scale=3.5).hands.hidden = True
+        # A bare spindle while the hands are missing, and an arrow round it: the hands turn.
+        cyl(0.014, 0.05, brass(), at=(0.42, -0.005, 0), rot=FORWARD)
+        decal(0.3, prints.turning_arrow(), at=(0.42, -0.0295, 0))
         with frame(at=(0.42, 0.004, 0)):
             for radius, x, z in (0.17, -0.09, 0.08), (0.11, 0.17, -0.01), (0.09, 0.03, -0.17):
                 _cog(radius, at=(x, 0, z))

@@ -21,6 +21,8 @@ class Library final : public RoomWith<State> {
     item("s14_ladder", ladder, plain());
     item("s14_po", po, plain());
     item("s14_key2", key2, plain());
+    // The pictures follow the computer and the clock.
+    flag("ipass_14", ipass);
     flag("iclock_14", iclock);
 
     on({"f14_back1", "f14_back4c"}, back(when(ladder.test, 501).otherwise(500)));  // the library
@@ -79,8 +81,6 @@ class Library final : public RoomWith<State> {
     on("f14_useladder", use(ladder, sndMovechair, 527));
     on("f14_rack4b", navigate(527));
     on({"f14_clock", "f14_useladder2"}, navigate(when(iclock, 528).otherwise(531)));
-    // The mounted hands as they start; once set, the scene's picture of the solved clock shows.
-    on_enter(501, unless(po.test, hide("s14_mask1")).otherwise(when(iclock, hide("s14_mask1"))));
     on_enter(531, unless(po.test, {hide("s14_cpo2"), hide("s14_cpo1")}));
     on("f14_usepo", use(po, sndLock, {reveal("s14_cpo2"), reveal("s14_cpo1")}));
     on("f14_cpo",
