@@ -11,9 +11,11 @@ Module.latchkey = (() => {
     file.startsWith("fonts/") ? "/usr/share/fonts/truetype/" + file.slice(6) : "/" + file;
 
   const state = new Map(); // file -> "coming", "here" or "failed"
-  const wanted = [];
+  const wanted = []; // pictures on show
+  const wantedSounds = [];
   // The first of the pictures that one tap can reach come before the sounds; the sounds, smallest
-  // first, before the rest. A sound that is played before it has come is wanted at once.
+  // first, before the rest. A sound that is played before it has come comes next of all: after
+  // the pictures near at hand, since no frame waits for it.
   const kNear = 16;
   let near = [];
   let ahead = [];
@@ -48,7 +50,8 @@ Module.latchkey = (() => {
   };
 
   const next = () => {
-    for (const queue of [wanted, near, sounds.filter((sound) => !state.has(sound)), ahead]) {
+    const rest = sounds.filter((sound) => !state.has(sound));
+    for (const queue of [wanted, near, wantedSounds, rest, ahead]) {
       while (fetching < kAtOnce && queue.length) {
         const file = queue.shift();
         if (!state.has(file)) fetchFile(file);
@@ -111,7 +114,7 @@ Module.latchkey = (() => {
       if (now === "failed") return 2;
       if (sounds.length) waitedFor.add(file);
       if (!now) {
-        wanted.push(file);
+        (file.startsWith("assets/sounds/") ? wantedSounds : wanted).push(file);
         next();
       }
       return 0;
