@@ -23,6 +23,7 @@ Module.latchkey = (() => {
   let menu = [];
   let sounds = []; // those sent for, after the first frame
   let fetching = 0;
+  let drawn = false; // the first frame
   const waitedFor = new Set(); // files that the game wanted after the first frame, not yet here
   let storageReported = false;
 
@@ -112,19 +113,21 @@ Module.latchkey = (() => {
       const now = state.get(file);
       if (now === "here") return 1;
       if (now === "failed") return 2;
-      if (sounds.length) waitedFor.add(file);
+      if (drawn) waitedFor.add(file);
       if (!now) {
         (file.startsWith("assets/sounds/") ? wantedSounds : wanted).push(file);
         next();
       }
       return 0;
     },
-    // The pictures that a frame after the first had to wait for, and the sounds left unplayed.
+    // The pictures that a frame after the first had to wait for, and the sounds wanted before they
+    // had come.
     get waitedFor() {
       return [...waitedFor];
     },
     ahead(paths) {
-      if (!sounds.length) linkIcons();
+      if (!drawn) linkIcons();
+      drawn = true;
       sounds = soundList;
       ahead = [...menu.splice(0), ...paths.filter((path) => path).map((path) => "assets/" + path)]
         .filter((file) => !state.has(file));
