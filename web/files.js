@@ -11,17 +11,20 @@ Module.latchkey = (() => {
     file.startsWith("fonts/") ? "/usr/share/fonts/truetype/" + file.slice(6) : "/" + file;
 
   const state = new Map(); // file -> "coming", "here" or "failed"
-  const wanted = [];
-  // The first of the pictures asked ahead come before the sounds, since the next tap may want
-  // them; the sounds before the rest, since no handler runs until they are here.
+  const wanted = []; // pictures on show
+  const wantedSounds = [];
+  // The first of the pictures that one tap can reach come before the sounds; the sounds, smallest
+  // first, before the rest. A sound that is played before it has come comes next of all: after
+  // the pictures near at hand, since no frame waits for it.
   const kNear = 16;
   let near = [];
   let ahead = [];
   let soundList = [];
+  let menu = [];
   let sounds = []; // those sent for, after the first frame
   let fetching = 0;
-  let lastScreen = null;
-  const waitedFor = new Set(); // pictures that a frame after the first had to wait for
+  let drawn = false; // the first frame
+  const waitedFor = new Set(); // files that the game wanted after the first frame, not yet here
   let storageReported = false;
 
   // Fetches a file, and writes it into the file system once that is ready.
@@ -48,12 +51,22 @@ Module.latchkey = (() => {
   };
 
   const next = () => {
-    for (const queue of [wanted, near, sounds.filter((sound) => !state.has(sound)), ahead]) {
+    const rest = sounds.filter((sound) => !state.has(sound));
+    for (const queue of [wanted, near, wantedSounds, rest, ahead]) {
       while (fetching < kAtOnce && queue.length) {
         const file = queue.shift();
         if (!state.has(file)) fetchFile(file);
       }
     }
+  };
+
+  // The browser fetches the icon for its tab and for the home screen as soon as it is named. The
+  // first frame needs it less, so it is named only once that frame has been drawn.
+  const linkIcons = () => {
+    const link = (rel, href) =>
+      document.head.append(Object.assign(document.createElement("link"), {rel: rel, href: href}));
+    link("manifest", "manifest.webmanifest");
+    link("icon", "assets/shell/icon.png");
   };
 
   const reportStorage = (problem) => {
@@ -69,6 +82,7 @@ Module.latchkey = (() => {
     .then((response) => response.json())
     .then((list) => {
       soundList = list.sounds.map((sound) => "assets/" + sound);
+      menu = list.menu;
       return Promise.all(list.first.map(fetchFile));
     })
     .catch((error) => console.error("latchkey: files.json: " + error));
@@ -99,29 +113,24 @@ Module.latchkey = (() => {
       const now = state.get(file);
       if (now === "here") return 1;
       if (now === "failed") return 2;
-      if (sounds.length) waitedFor.add(file);
+      if (drawn) waitedFor.add(file);
       if (!now) {
-        wanted.push(file);
+        (file.startsWith("assets/sounds/") ? wantedSounds : wanted).push(file);
         next();
       }
       return 0;
     },
-    // The pictures that a frame after the first had to wait for.
+    // The pictures that a frame after the first had to wait for, and the sounds wanted before they
+    // had come.
     get waitedFor() {
       return [...waitedFor];
     },
-    // Whether every sound has come, or failed to.
-    soundsCame() {
-      return soundList.every((sound) => ["here", "failed"].includes(state.get(sound)));
-    },
-    newScreen(screen) {
-      const isNew = screen !== lastScreen;
-      lastScreen = screen;
-      return isNew;
-    },
     ahead(paths) {
+      if (!drawn) linkIcons();
+      drawn = true;
       sounds = soundList;
-      ahead = paths.map((path) => "assets/" + path).filter((file) => !state.has(file));
+      ahead = [...menu.splice(0), ...paths.filter((path) => path).map((path) => "assets/" + path)]
+        .filter((file) => !state.has(file));
       near = ahead.splice(0, kNear);
       next();
     },

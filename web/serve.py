@@ -4,13 +4,10 @@ Usage: python3 web/serve.py FOLDER PORT, where port 0 lets the system choose
 """
 
 import functools
-import gzip
 import http.server
 import os
 import socket
 import sys
-
-COMPRESSED = (".html", ".js", ".wasm", ".json", ".webmanifest", ".ttf")
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -27,33 +24,24 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         super().end_headers()
 
     def send_head(self):
+        # scripts/web leaves a compressed copy beside each file that gains by it, as a host's
+        # static compression would; compressing while the player waits would slow the start.
         path = self.translate_path(self.path)
-        if not path.endswith(COMPRESSED) or "gzip" not in self.headers.get("Accept-Encoding", ""):
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        packed = path + ".gz"
+        if "gzip" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(packed):
             return super().send_head()
-        try:
-            stat = os.stat(path)
-            body = packed(path, stat.st_mtime_ns, stat.st_size)
-        except OSError:
-            self.send_error(404)
-            return None
+        body = open(packed, "rb")  # the caller sends and closes it
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
-        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
         self.end_headers()
-        if self.command == "GET":
-            self.wfile.write(body)
-        return None
+        return body
 
     def log_message(self, format, *args):
         pass
-
-
-@functools.lru_cache(maxsize=64)
-def packed(path, _mtime, _size):
-    """The file compressed, once for each version of it."""
-    with open(path, "rb") as file:
-        return gzip.compress(file.read(), 6)
 
 
 def own_address():

@@ -17,6 +17,6 @@ std::unique_ptr<Store> SdlPlatform::make_store(std::string path) {
 
 // The assets are on the disk.
 bool SdlPlatform::pictures_at_hand(const Stage& /*stage*/) { return true; }
-bool SdlPlatform::sounds_at_hand() { return true; }
+bool SdlPlatform::sound_at_hand(std::string_view /*sound*/) { return true; }
 
 }  // namespace latchkey

@@ -39,19 +39,22 @@ class Hush {
 
 class Mixer::MusicChannel final : public SoundChannel {
  public:
-  explicit MusicChannel(const Mixer& mixer) : mixer_(mixer), start_(mixer.music_starts_) {}
+  explicit MusicChannel(Mixer& mixer) : mixer_(mixer), start_(mixer.music_starts_) {}
 
   // Once later music has taken its place, this playback has nothing left to stop.
   void stop() override {
-    if (start_ == mixer_.music_starts_) Mix_HaltMusic();
+    if (start_ != mixer_.music_starts_) return;
+    Mix_HaltMusic();
+    mixer_.waiting_.reset();
   }
 
  private:
-  const Mixer& mixer_;
+  Mixer& mixer_;
   unsigned start_;
 };
 
-Mixer::Mixer(std::string sounds_folder) : folder_(std::move(sounds_folder)) {}
+Mixer::Mixer(std::string sounds_folder, AtHand at_hand)
+    : folder_(std::move(sounds_folder)), at_hand_(std::move(at_hand)) {}
 
 Mixer::~Mixer() {
   effects_.clear();
@@ -103,6 +106,8 @@ void Mixer::apply_volume() const {
 }
 
 void Mixer::play(std::string_view sound) {
+  // Played late, it would no longer belong to the tap that asked for it.
+  if (!at_hand_(sound)) return;
   Mix_Chunk* effect = load(effects_, sound, Mix_LoadWAV_RW);
   if (!effect) return;
   if (const int channels = Mix_AllocateChannels(-1); Mix_Playing(-1) == channels) {
@@ -113,11 +118,26 @@ void Mixer::play(std::string_view sound) {
 }
 
 std::unique_ptr<SoundChannel> Mixer::loop(std::string_view sound, int repeats) {
-  Mix_Music* music = load(music_, sound, Mix_LoadMUS_RW);
-  // For music, unlike for effects, the count is of plays and not of extra plays.
-  if (!music || Mix_PlayMusic(music, repeats) != 0) return nullptr;
+  waiting_.reset();
+  if (!at_hand_(sound)) {
+    if (!open_device()) return nullptr;
+    Mix_HaltMusic();  // as the music that comes would stop it
+    waiting_ = Waiting{std::string(sound), repeats};
+  } else {
+    Mix_Music* music = load(music_, sound, Mix_LoadMUS_RW);
+    // For music, unlike for effects, the count is of plays and not of extra plays.
+    if (!music || Mix_PlayMusic(music, repeats) != 0) return nullptr;
+  }
   ++music_starts_;
   return std::make_unique<MusicChannel>(*this);
+}
+
+void Mixer::start_waiting_music() {
+  if (!waiting_ || !at_hand_(waiting_->sound)) return;
+  const Waiting music = *std::exchange(waiting_, std::nullopt);
+  if (Mix_Music* loaded = load(music_, music.sound, Mix_LoadMUS_RW)) {
+    Mix_PlayMusic(loaded, music.repeats);
+  }
 }
 
 }  // namespace latchkey

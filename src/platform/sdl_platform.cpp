@@ -16,10 +16,9 @@ SdlPlatform::Loop::Loop(SdlPlatform& platform, Stage& stage, Timers& timers,
 }
 
 bool SdlPlatform::Loop::step() {
-  if (platform_.sounds_at_hand()) {
-    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-  }
+  for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
   timers_.advance_to(now());
+  platform_.mixer_.start_waiting_music();
   stale_ = stage_.take_changed() || stale_;
   if (stale_) draw();
   pointer_.update_cursor();
@@ -119,7 +118,7 @@ void SdlPlatform::Loop::set_active(bool active) {
 SdlPlatform::SdlPlatform(const Folders& folders)
     : window_(folders.assets + "/shell/icon.png"),
       painter_(window_.renderer(), folders),
-      mixer_(folders.assets + "/sounds") {}
+      mixer_(folders.assets + "/sounds", sound_at_hand) {}
 
 Store& SdlPlatform::open_store(std::string_view name) {
   const std::string file = std::string(name) + ".txt";

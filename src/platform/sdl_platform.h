@@ -77,10 +77,9 @@ class SdlPlatform final : public Platform {
   // Whether every picture on show can be read. A browser fetches those that have not yet come,
   // and, ahead of need, those that the next taps may show.
   bool pictures_at_hand(const Stage& stage);
-  // Whether every sound can be read; in a browser they come after the first frame. Until then the
-  // events wait, since what they do may play one. Only the splash screen's timer runs before any
-  // event, and it plays nothing.
-  bool sounds_at_hand();
+  // Whether a sound can be read. In a browser the sounds come after the first frame, and one that
+  // is wanted before it has come is sent for at once; the mixer leaves it out meanwhile.
+  static bool sound_at_hand(std::string_view sound);
   // The store in this file; an empty path stands for a data folder that could not be had.
   static std::unique_ptr<Store> make_store(std::string path);
 

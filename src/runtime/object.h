@@ -17,9 +17,15 @@ class Stage;
 struct Destination {
   std::string clip;  // empty for a screen
   int view = 0;
+  // When not 0, the view so many on from the one that the tapped object's own clip shows, as in a
+  // run of views that a tap steps through; the clip and view above are then not used.
+  int onward = 0;
 
   friend bool operator==(const Destination&, const Destination&) = default;
 };
+
+inline Destination views_onward(int count) { return {"", 0, count}; }
+
 // What a handler may show, as far as it can tell. It may not be all: see Stage::pictures_in_reach.
 using Reach = std::vector<Destination>;
 

@@ -101,10 +101,14 @@ std::vector<InReach> Stage::in_reach() const {
   for (auto top = on_show.rbegin(); top != on_show.rend(); ++top) {
     if (!top->takes_taps) continue;
     for (const Destination& destination : top->object->reach()) {
-      const Clip* clip = destination.clip.empty() ? &root_ : clip_named(root_, destination.clip);
+      const Clip* clip = destination.onward != 0    ? top->object->parent()
+                         : destination.clip.empty() ? &root_
+                                                    : clip_named(root_, destination.clip);
       if (!clip) continue;
+      const int view =
+          destination.onward != 0 ? clip->view() + destination.onward : destination.view;
       const Area place = clip->parent() ? on_stage(clip->area(), *clip->parent()) : clip->area();
-      add_pictures(clip->layout(), destination.view, place, pictures);
+      add_pictures(clip->layout(), view, place, pictures);
     }
   }
   return pictures;

@@ -6,11 +6,12 @@ namespace latchkey {
 namespace {
 
 Step next_view() {
-  return [](Scene& scene) { scene.tapped().parent()->next_view(); };
+  return leads_to({views_onward(1)}, [](Scene& scene) { scene.tapped().parent()->next_view(); });
 }
 
 Step previous_view() {
-  return [](Scene& scene) { scene.tapped().parent()->previous_view(); };
+  return leads_to({views_onward(-1)},
+                  [](Scene& scene) { scene.tapped().parent()->previous_view(); });
 }
 
 Step show_label(const char* label) {

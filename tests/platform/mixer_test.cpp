@@ -39,6 +39,31 @@ TEST(MixerTest, AChannelStopsOnlyItsOwnPlayback) {
   EXPECT_FALSE(Mix_PlayingMusic());
 }
 
+TEST(MixerTest, ASoundThatHasNotComeIsLeftOutOrWaitedForIfItIsMusic) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  bool here = false;
+  Mixer mixer(assets_dir() + "/sounds", [&here](std::string_view) { return here; });
+  mixer.play("sndbtn");
+  auto music = mixer.loop("sndmusic", 9999);
+  ASSERT_TRUE(music);
+  mixer.start_waiting_music();
+  EXPECT_EQ(Mix_Playing(-1) + Mix_PlayingMusic(), 0);
+
+  here = true;
+  mixer.start_waiting_music();
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_EQ(Mix_Playing(-1), 0);  // the effect is not played late
+  music->stop();
+
+  // Stopped before it has come, it does not start when it comes.
+  here = false;
+  music = mixer.loop("sndmusic", 9999);
+  music->stop();
+  here = true;
+  mixer.start_waiting_music();
+  EXPECT_FALSE(Mix_PlayingMusic());
+}
+
 TEST(MixerTest, WithoutADeviceItIsSilent) {
   SDL_setenv("AUDIODEV", "no-such-card", 1);
   Mixer mixer = mixer_on("alsa");

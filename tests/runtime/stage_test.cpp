@@ -201,5 +201,22 @@ TEST(PicturesInReach, AreWhatTheShownHotspotsMayLeadToAsWritten) {
   EXPECT_EQ(places[0].box.middle.x, 5);
 }
 
+TEST(PicturesInReach, CountOnFromTheViewThatTheTappedObjectsClipShows) {
+  Layout layout;
+  layout.add_text(R"({"objects": [
+    {"kind": "clip", "name": "slides", "views": [1], "box": [0, 0, 10, 10], "objects": [
+      {"kind": "picture", "name": "slide", "views": [1], "box": [0, 0, 10, 10], "picture": "one.webp"},
+      {"kind": "picture", "name": "slide", "views": [2], "box": [0, 0, 10, 10], "picture": "two.webp"},
+      {"kind": "picture", "name": "slide", "views": [3], "box": [0, 0, 10, 10], "picture": "three.webp"},
+      {"kind": "button", "name": "on", "views": [[1, 3]], "box": [0, 0, 10, 10]}]}]})",
+                  "fixture");
+  Stage stage(std::move(layout));
+  stage.root().show(1);
+  Clip& slides = *stage.root().get("slides").as_clip();
+  slides.show(2);
+  slides.get("on").on_click([](Object&) {}, {views_onward(1), views_onward(-1)});
+  EXPECT_THAT(stage.pictures_in_reach(), ElementsAre("three.webp", "one.webp"));
+}
+
 }  // namespace
 }  // namespace latchkey

@@ -60,8 +60,7 @@ try {
     .filter((event) => (event.timestamp - origin) * 1000 <= splash)
     .reduce((sum, event) => sum + event.encodedDataLength, 0);
 
-  // The game answers no tap before its sounds are in.
-  await page.waitForFunction(() => Module.latchkey.soundsCame(), {timeout: 60000});
+  // The splash screen lasts 3 s; the player looks at the menu that follows, and taps.
   await sleep(3000 + kLooking);
   let steps = ["wait 3000"];
   const waits = [];
@@ -80,7 +79,9 @@ try {
     steps.push(`tap ${name}`);
     await sleep(kLooking);
   }
-  const waited = await page.evaluate(() => Module.latchkey.waitedFor);
+  const late = await page.evaluate(() => Module.latchkey.waitedFor);
+  const waited = late.filter((file) => !file.startsWith("assets/sounds/"));
+  const unheard = late.filter((file) => file.startsWith("assets/sounds/"));
   await page.evaluate(() => (window.draws = []));
   await sleep(5000);
   const idleFrames = await page.evaluate(() => window.draws.length);
@@ -93,8 +94,9 @@ try {
   console.log(`| Tap to frame, median of the ${waits.length} taps of tutorial 1 | ${ms(median(waits))} |`);
   console.log(`| The same, slowest | ${ms(Math.max(...waits))} |`);
   console.log(`| Pictures that a frame waited for, after the splash | ${waited.length} |`);
+  console.log(`| Sounds wanted before they had come (an effect left out, music begun late) | ${unheard.length} |`);
   console.log(`| Frames drawn in 5 idle seconds | ${idleFrames} |`);
-  console.error(waited.join("\n"));
+  console.error(late.join("\n"));
 } finally {
   await browser.close();
   server.kill();

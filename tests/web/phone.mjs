@@ -1,7 +1,8 @@
 // Plays the game in headless Chromium as a phone held sideways, by touch: the first tutorial, with
-// the music stopping while the page is hidden; then a restart on the same profile that finds level
-// 2 unlocked; then the same again with the server gone. After every step the page has to look like
-// the replay tool's shot of the same steps.
+// the music stopping while the page is hidden and playing at the game's volume until the sound
+// toggle silences it; then a restart on the same profile that finds level 2 unlocked; then the
+// same again with the server gone. After every step the page has to look like the replay tool's
+// shot of the same steps.
 // Usage: node tests/web/phone.mjs WEB_FOLDER REPLAY_TOOL
 import {execFileSync, spawnSync} from "node:child_process";
 import {mkdtempSync, rmSync} from "node:fs";
@@ -67,15 +68,29 @@ const listen = () => {
   const connect = AudioNode.prototype.connect;
   AudioNode.prototype.connect = function (target, ...rest) {
     if (!(target instanceof AudioDestinationNode)) return connect.call(this, target, ...rest);
+    // A short window to hear whether it plays, a long one to measure how loud.
     window.meter = this.context.createAnalyser();
+    window.longMeter = Object.assign(this.context.createAnalyser(), {fftSize: 32768});
     connect.call(this, window.meter);
-    return connect.call(window.meter, target, ...rest);
+    connect.call(window.meter, window.longMeter);
+    return connect.call(window.longMeter, target, ...rest);
   };
-  window.loudness = () => {
-    if (!window.meter) return 0;
-    const samples = new Float32Array(window.meter.fftSize);
-    window.meter.getFloatTimeDomainData(samples);
-    return samples.reduce((peak, sample) => Math.max(peak, Math.abs(sample)), 0);
+  const played = (meter) => {
+    const samples = new Float32Array(meter ? meter.fftSize : 0);
+    meter?.getFloatTimeDomainData(samples);
+    return samples;
+  };
+  window.loudness = () =>
+    played(window.meter).reduce((peak, sample) => Math.max(peak, Math.abs(sample)), 0);
+  // The root mean square of a stretch of what is played, and of the whole music at full scale,
+  // both channels mixed down to one as the meter mixes them.
+  const rms = (samples) => Math.sqrt(samples.reduce((sum, x) => sum + x * x, 0) / samples.length);
+  window.playedLevel = () => rms(played(window.longMeter));
+  window.musicLevel = async () => {
+    const bytes = await (await fetch("assets/sounds/sndmusic.ogg")).arrayBuffer();
+    const music = await new OfflineAudioContext(2, 1, 44100).decodeAudioData(bytes);
+    const [left, right] = [0, 1].map((channel) => music.getChannelData(channel));
+    return rms(left.map((sample, i) => (sample + right[i]) / 2));
   };
 };
 
@@ -85,6 +100,31 @@ const heard = async () => {
     loudest = Math.max(loudest, await page.evaluate(() => window.loudness()));
   }
   return loudest > 0.001;
+};
+
+// What the music plays at, against its file: the median of a few stretches, since its loudness
+// wanders a little.
+const volume = async () => {
+  const levels = [];
+  for (let i = 0; i < 7; ++i, await sleep(400)) levels.push(await page.evaluate(() => window.playedLevel()));
+  const median = levels.sort((a, b) => a - b)[3];
+  return median / (await page.evaluate(() => window.musicLevel()));
+};
+
+// The game plays at 0.4, and the toggle silences it and brings it back.
+const soundToggles = async () => {
+  const at = await volume();
+  if (Math.abs(Math.log(at / 0.4)) > Math.log(1.4)) fail(`the music plays at ${at.toFixed(2)}, not 0.4`);
+  await tap("soundfxoff_btn");
+  await sleep(300);
+  if (await heard()) fail("the sound toggle does not silence the music");
+  await tap("soundfxon_btn");
+  await sleep(300);
+  const again = await volume();
+  if (Math.abs(Math.log(again / 0.4)) > Math.log(1.4)) {
+    fail(`once toggled on again, the music plays at ${again.toFixed(2)}, not 0.4`);
+  }
+  console.log(`The music plays at ${at.toFixed(2)}, and at ${again.toFixed(2)} once toggled on again.`);
 };
 
 const launch = async () => {
@@ -120,6 +160,7 @@ try {
   await sleep(300);
   if (!(await heard())) fail("the music does not start again when the page is shown");
   steps.push("deactivate", "activate");
+  await soundToggles();
 
   for (const name of ["t1_btn1", "t1_btn2", "t1_btn3", "t1_btn4", "t1_btn5", "t1_btn6",
     "t1_btn7", "t1_btn8", "t1_btn9", "t1_btn10", "t1_btn11", "t1_btn11b", "t1_btn12", "t1_btn13",

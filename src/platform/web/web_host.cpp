@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +14,6 @@
 #include "platform/file_store.h"
 #include "platform/report.h"
 #include "platform/sdl_platform.h"
-#include "platform/web/fetch_ahead.h"
 
 namespace latchkey {
 namespace {
@@ -22,13 +22,10 @@ enum class FileState { kComing, kHere, kFailed };
 
 // Asks for a file of the assets folder, which comes before anything that was asked ahead.
 EM_JS(int, want_file, (const char* path), { return Module.latchkey.want(UTF8ToString(path)); });
-// Tells whether the screen differs from the one last told, which the page remembers.
-EM_JS(bool, screen_is_new, (int screen), { return Module.latchkey.newScreen(screen); });
 // The files, one a line, in the order wanted. They replace what was asked ahead before. The first
-// call also sends for the sounds, which come before them.
+// call also sends for the sounds.
 EM_JS(void, ask_ahead, (const char* paths),
       { Module.latchkey.ahead(UTF8ToString(paths).split("\n")); });
-EM_JS(bool, sounds_came, (), { return Module.latchkey.soundsCame(); });
 EM_JS(void, keep_data_folder, (), { Module.latchkey.keepDataFolder(); });
 
 // The store's file is in memory; each flush copies the data folder to the browser's storage.
@@ -87,16 +84,21 @@ bool SdlPlatform::pictures_at_hand(const Stage& stage) {
       at_hand &= want_file(picture.c_str()) != static_cast<int>(FileState::kComing);
     }
   }
-  // What is ahead waits until what is shown has come.
-  if (at_hand && screen_is_new(stage.root().view())) {
+  // What is ahead waits until what is shown has come. It is what the desktop decodes ahead.
+  static std::optional<std::vector<std::string>> asked;
+  if (!at_hand) return false;
+  if (std::vector<std::string> in_reach = stage.pictures_in_reach(); in_reach != asked) {
+    asked = std::move(in_reach);
     std::string paths;
-    for (const std::string& path : pictures_ahead(stage)) paths += path + '\n';
-    if (!paths.empty()) paths.pop_back();
+    for (const std::string& path : *asked) paths += path + '\n';
     ask_ahead(paths.c_str());
   }
-  return at_hand;
+  return true;
 }
 
-bool SdlPlatform::sounds_at_hand() { return sounds_came(); }
+bool SdlPlatform::sound_at_hand(std::string_view sound) {
+  const std::string file = "sounds/" + std::string(sound) + ".ogg";
+  return want_file(file.c_str()) != static_cast<int>(FileState::kComing);
+}
 
 }  // namespace latchkey
