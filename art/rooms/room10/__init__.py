@@ -18,8 +18,8 @@ from props.tools import magnet, magnifier, wire_coil
 from . import prints, things
 from .palette import *
 
-# The clock's hands, hour then minute: twenty past ten.
-TIME, START = (300, 120), (0, 0)
+# The clock's hands, hour then minute: ten o'clock, since the hands step by whole hours.
+TIME, START = (300, 0), (0, 180)
 # The dial's five stops, taken right, left, right, left, right. None is at 180, which the arrow
 # would read as -180 when reached by a left turn.
 STOPS, ARROW_START = (90, -45, 135, -90, 45), 0
@@ -136,6 +136,9 @@ with writing_desk.top:
             box((0.18, 0.24, 0.012), leather("#5b1e1a"), at=(0.09, 0, -0.006))
             decal(0.17, prints.casebook_page(0), at=(0.09, 0, -0.0125), rot=(90, 0, 180))
         box((0.18, 0.24, 0.02), paint(PAPER_WHITE), at=(0, 0, 0))
+        # Loose sheets stick out of the folder's side: it holds papers worth reading.
+        box((0.17, 0.2, 0.002), paint("#f4eee0"), at=(0.035, 0.0, 0.01), rot=4)
+        box((0.07, 0.09, 0.002), paint("#e8dcc0"), at=(0.09, 0.06, 0.013), rot=-10)
         with part("pages", hidden=True):
             decal(0.17, prints.casebook_page(1), at=(0, 0, 0.0215), rot=FLAT)
     with part("paper", at=(-0.22, -0.12, 0), opens=slide(x=-0.22, y=0.05)):
@@ -244,15 +247,15 @@ with stand.top:
     with hat:
         things.fedora()
 with stand.top:
-    # Laid across the hooks under the hat, one red end showing under the brim.
-    crank = things.t_handle(at=(-0.02, -0.07, -0.085), rot=(90, 0, 82))
+    # Laid across the hooks under the hat, its red grip sticking out under the brim.
+    crank = things.t_handle(at=(0.0, -0.13, -0.085), rot=(90, 0, 82))
 with stand.hook1:
     coat = things.trench_coat(at=(0, 0, 0))
 with coat.pocket:
     wire = wire_coil(at=(0, -0.012, -0.075), rot=(8, 0, 0), scale=0.95)  # hanging out
 
 # The carpet, and under it the hatch.
-rug_ = things.carpet((2.6, 1.7), 0.9, at=(0.9, -2.55, 0))
+rug_ = things.carpet((2.6, 1.5), 0.9, at=(0.9, -2.45, 0))
 trap = things.hatch(prints.dial_card(STOPS), at=(1.75, -2.55, 0))
 with trap.socket:
     fitted = things.t_handle(at=(0, 0, 0.006), hidden=True)
@@ -271,7 +274,6 @@ with shelf.top:
     book_stack(3, [OXBLOOD, NAVY, TOBACCO], 6, at=(0.3, 0, 0), scale=1.1)
 for x in 0.45, 2.3:
     things.sconce(at=(x, 0, 1.85))
-book_stack(4, [OXBLOOD, NAVY, TOBACCO], 2, at=(2.3, -0.95, 0), rot=20, scale=1.4)
 
 
 # Only for close-ups and icons.
@@ -296,20 +298,21 @@ at_board = camera(board, 1.4, tilt=2, lens=40)
 at_clock = viewpoint((-1.0, -1.75, 1.85), (-1.1, 0, 1.7), lens=40)
 at_desk = viewpoint((-2.45, -2.45, 1.6), (-2.45, -0.3, 1.08), lens=30)
 at_phone = viewpoint((-1.85, -0.95, 1.2), (-1.93, -0.36, 0.8), lens=40)
-at_books = viewpoint((-2.25, -1.25, 1.35), (-2.3, -0.35, 0.72), lens=40)
+at_books = viewpoint((-2.28, -1.35, 1.4), (-2.32, -0.42, 0.74), lens=36)
 at_casebook = viewpoint((-2.26, -1.2, 1.42), (-2.26, -0.6, 0.78), lens=40)
 at_paper = viewpoint((-2.62, -1.35, 1.55), (-2.65, -0.6, 0.76), lens=40)
-at_window = viewpoint((-2.4, -1.45, 1.75), (-2.4, 0, 1.6), lens=34)
+at_window = viewpoint((-2.4, -1.45, 1.75), (-2.4, 0, 1.74), lens=24)
 # From a little above the cabinet's top, so that an open drawer shows its inside.
 at_cabinet = viewpoint((-0.05, -2.7, 1.45), (-0.05, 0, 0.52), lens=25)
 at_globe = viewpoint((-0.3, -1.3, 1.9), (-0.35, -0.24, 1.38), lens=40)
 at_radio = viewpoint((0.2, -1.15, 1.3), (0.2, -0.25, 1.24), lens=40)
 at_stand = viewpoint((-1.75, -3.6, 1.45), (-3.22, -1.2, 1.0), lens=28)
-at_hat = viewpoint((-2.5, -2.65, 2.05), (-3.22, -1.2, 1.65), lens=34)
+# The coat stands at the left, clear of the banner.
+at_hat = viewpoint((-2.5, -2.65, 2.05), (-2.62, -1.03, 1.55), lens=30)
 at_coat = viewpoint((-2.35, -2.75, 1.3), (-3.15, -1.3, 1.0), lens=36)
 at_carpet = viewpoint((1.2, -4.6, 2.0), (1.3, -2.45, 0.0), lens=30)
 at_hole = head_on(trap.pit.card, 0.42, clear=0.6)
-at_safe = viewpoint((2.5, -2.45, 1.4), (2.85, -0.5, 0.56), lens=30)
+at_safe = viewpoint((2.5, -2.45, 1.4), (3.05, -0.5, 0.46), lens=26)
 at_sofa = viewpoint((1.35, -3.9, 1.45), (1.35, 0, 1.05), lens=30)
 at_picture = viewpoint((0.95, -0.9, 2.05), (0.95, 0, 1.68), lens=38)
 at_licence = viewpoint((1.8, -0.95, 1.65), (1.8, 0, 1.6), lens=40)
@@ -317,19 +320,13 @@ at_door = viewpoint((1.4, -2.2, 1.45), (3.5, -1.6, 1.1), lens=30)
 
 arrow = piece(pointer, signed(ARROW_START), tap=False, stand_in=arrow_stand)
 shot = outlook.pane.gone, outlook.broken.shown, key2.gone
-window_mask = overlay(*shot, alpha=0)
-clock_mask = overlay(*solved_hands, alpha=0)
-bell_mask = overlay(hand_mirror.gone, alpha=0)
-radio_mask = overlay(wireless.front.tiles.whole.shown, alpha=0)
-handle_mask = overlay(crank.gone, alpha=0)
 lit = seal.shown, beam.shown
 lit_afar = lit, shaft.shown
-hidden = cigar.gone, glue.gone, wire.gone
 desk_things = {
     "phone": phone,
     "paper": writing_desk.top.paper,
     "books": writing_desk.top.books,
-    "window": outlook.pane,
+    "window": outlook,
 }
 hub = {
     "desk": writing_desk,
@@ -340,75 +337,59 @@ hub = {
     "sofa": couch,
     "clock": clock,
     "drwrs": cabinet,
-    "deskmask": window_mask,
-    "clockmask": clock_mask,
-    "radiomask": radio_mask,
-    "handlemask": handle_mask,
 }
 
-room.view(330, study, hidden, **hub)
-room.view(331, study, hidden, lit_afar, back=None, **hub, carpet=rug_.flap)
+room.view(330, study, **hub)
+room.view(331, study, lit_afar, back=None, **hub, carpet=rug_.flap)
 room.view(332, at_board)
 
 door_open = clock.door.open, *solved_hands
-room.view(333, at_clock, glue.gone, openclock=clock.door, clockmask=clock_mask)
+room.view(333, at_clock, openclock=clock.door)
 room.view(
     334,
     at_clock,
-    glue.gone,
     door_open,
     closeclock=clock.door,
     movebell=clock.bell,
-    bellmask=bell_mask,
 )
 rung = door_open, clock.bell.open
 room.view(
     335,
     at_clock,
-    glue.gone,
     rung,
     closeclock=clock.door,
     movebell2=clock.bell,
     getmirror=hand_mirror,
 )
-room.view(
-    336, at_clock, glue.gone, rung, hand_mirror.gone, closeclock=clock.door, movebell2=clock.bell
-)
+room.view(336, at_clock, rung, hand_mirror.gone, closeclock=clock.door, movebell2=clock.bell)
 room.view(337, facing(clock.face), back="back2", **clock.face.objects)
 
 room.view(
     338,
     at_desk,
-    wire.gone,
     **desk_things,
     getcigar=cigar,
-    deskmask=window_mask,
-    clockmask=clock_mask,
 )
-room.view(
-    339, at_desk, cigar.gone, wire.gone, **desk_things, deskmask=window_mask, clockmask=clock_mask
-)
-room.view(340, at_phone, cigar.gone, wire.gone, back="back3")
+room.view(339, at_desk, cigar.gone, **desk_things)
+room.view(340, at_phone, back="back3")
 book = writing_desk.top.casebook
 book_open = book.cover.open, book.pages.shown
-room.view(341, at_books, cigar.gone, wire.gone, back="back3", openbook=book)
-room.view(342, at_casebook, cigar.gone, wire.gone, book_open, back="back3", closebook=book)
+room.view(341, at_books, back="back3", openbook=book)
+room.view(342, at_casebook, book_open, back="back3", closebook=book)
 room.view(343, at_window, back="back3", usepistol=outlook.pane)
 room.view(344, at_window, shot, back="back3", usemagnet2=outlook.broken)
 room.view(345, at_window, shot, fishing.shown, held_key.shown, back="back3b", getkey2=held_key)
-room.view(382, at_paper, cigar.gone, wire.gone, back="back3", movepaper=writing_desk.top.paper)
+room.view(382, at_paper, back="back3", movepaper=writing_desk.top.paper)
 room.view(
     383,
     at_paper,
-    cigar.gone,
-    wire.gone,
     writing_desk.top.paper.open,
     back="back3",
     movepaper2=writing_desk.top.paper,
 )
 
 drawers = [cabinet.all(f"drawer{i}")[0] for i in range(1, 6)]
-on_top = {"globe": world, "radio": wireless, "radiomask": radio_mask}
+on_top = {"globe": world, "radio": wireless}
 room.view(346, at_cabinet, **on_top, **numbered("opendrwr{}", drawers))
 # Drawers 1 and 4 open over the drawer below them, which then cannot be reached.
 covers = {1: 2, 4: 5}
@@ -427,26 +408,22 @@ for shown in range(1, 6):
 sphere = world.sphere
 # Turned until the cap's hinge stands on the left, square to the meridian ring, so that the cap
 # opens beside the ring and not through it; its latch then faces the viewer's right.
-spun = sphere.turned(z=240)
+spun = sphere.turned(z=-30)
 room.view(352, at_globe, back="back4", globe1=sphere)
 room.view(353, at_globe, spun, back="back4", globe2=sphere)
 room.view(354, at_globe, spun, sphere.cap.open, back="back4", getkey1=key1)
 room.view(355, at_globe, spun, sphere.cap.open, key1.gone, back="back4", globe3=sphere)
 front = wireless.front
-room.view(356, at_radio, back="back4", openradio=front, radiomask=radio_mask)
+room.view(356, at_radio, back="back4", openradio=front)
 room.view(357, at_radio, front.open, back="back4", closeradio=front, getmagnet=horseshoe)
 room.view(358, at_radio, front.open, horseshoe.gone, back="back4", closeradio=front)
 room.view(359, facing(front.tiles), back="back5", **front.tiles.objects)
 
-room.view(
-    360, at_stand, wire.gone, hat1=hat, coat=coat, deskmask=window_mask, handlemask=handle_mask
-)
-room.view(
-    361, at_hat, wire.gone, hat.open, hat2=hat, coat=coat, gethandle=crank, deskmask=window_mask
-)
-room.view(362, at_hat, wire.gone, hat.open, crank.gone, hat2=hat, coat=coat, deskmask=window_mask)
-room.view(363, at_coat, back="back6", getwire=wire, deskmask=window_mask)
-room.view(364, at_coat, wire.gone, back="back6", deskmask=window_mask)
+room.view(360, at_stand, hat1=hat, coat=coat)
+room.view(361, at_hat, hat.open, hat2=hat, coat=coat, gethandle=crank)
+room.view(362, at_hat, hat.open, crank.gone, hat2=hat, coat=coat)
+room.view(363, at_coat, back="back6", getwire=wire)
+room.view(364, at_coat, wire.gone, back="back6")
 
 turned_back = rug_.flap.open
 room.view(365, at_carpet, lit, carpet1=rug_.flap)
@@ -478,9 +455,9 @@ room.view(
     sleft=dial_plate.left,
 )
 
-sofa_wall = {"picture": canvas_, "cer": licence, "radiomask": radio_mask}
-room.view(375, at_sofa, glue.gone, **sofa_wall)
-room.view(376, at_sofa, glue.gone, lit_afar, **sofa_wall)
+sofa_wall = {"picture": canvas_, "cer": licence}
+room.view(375, at_sofa, **sofa_wall)
+room.view(376, at_sofa, lit_afar, **sofa_wall)
 room.view(377, at_picture, back="back8", getglue=glue)
 room.view(378, at_picture, glue.gone, back="back8")
 room.view(379, at_licence, back="back8", useglue=licence)
@@ -509,6 +486,17 @@ room.item("magnet", 5, studio(held_magnet, roll=20))
 room.item("magnet2", 5, studio(magnet2))
 room.item("wire", 6, studio(wire))
 room.item("key2", 6, studio(key2, roll=45))
+
+# What the game remembers besides the items taken from where they lie. The clock's and the
+# radio's fronts, the safe's doors, the carpet and the hatch's lid are shut again on return; the
+# handle fitted in the hatch shows only where the carpet is turned back.
+room.remember("mirror", when("mirror_pos_", hand_mirror.gone))
+room.remember("magnet", when("magnet_pos_", horseshoe.gone))
+room.remember("hands", when("iclock_", *solved_hands))
+room.remember("maze", when("iradio_", front.tiles.whole.shown))
+room.remember("dial", when("isafe_", arrow_stand.turned(y=STOPS[-1] - ARROW_START)))
+room.remember("seal", when("glue_test_", wet_glue.shown), when("mirror_test_", *lit))
+room.remember("window", when("pistol_test_", *shot))
 
 room.answer("time", map(signed, TIME))
 room.answer("maze", [0] * len(MAZE_START))

@@ -192,6 +192,10 @@ def maze(seed=6):
     for _ in range(25):
         picture.circle(dice.uniform(40, 98), dice.uniform(2, 30), 0.6, "#ffffff")
     _skyline(picture)
+    # A lit street under the roofs: turned, a sky tile shows it on its side or over its sky.
+    picture.rect(0, 22, 100, 3, "#f0c878")
+    for x in range(6, 100, 12):
+        picture.rect(x, 22.6, 4, 1.6, "#fff4cc")
     # The walls, on a grid of 8, with the path below them.
     cell, walls = 10, "#1b1410"
     path = [(1, 2), (1, 4), (3, 4), (3, 3), (5, 3), (5, 6), (2, 6), (2, 8), (7, 8), (7, 5), (8, 5)]
@@ -282,7 +286,10 @@ def blotter():
         for i in range(10):
             x, y = -15 + (i * 7) % 30, -32 + (i * 13) % 56
             pad.line([(x, y), (x - 1.2, y + 5)], "#9fb6c0", 0.7)
-        pad.line([(2, -44), (-1, -30), (2, -16), (0, -6)], chalk, 0.9)  # the line
+        pad.line([(2, -44), (-1, -30), (2, -16), (0, -6)], chalk, 1.3)  # the line
+        # The hank of wire that the line comes from, beyond the paper's edge, where it shows.
+        for r in 4.5, 3.2:
+            pad.circle(3, -45, r, None, "#e8874a", 1.3)
         pad.arc(0, 1, 6, -90, 90, RED, 3.2)  # the horseshoe, poles down
         for x in -6, 6:
             pad.rect(x - 1.6, 1, 3.2, 3, chalk)

@@ -42,7 +42,8 @@ def bell_clock(start):
     ball(0.035, BRASS, at=(0, -d / 2, h / 2 + 0.19))
     with part("recess", at=(0, -0.02, 0)):
         slab(rectangle(w - 0.06, h - 0.06), 0.01, fabric("#2a1c14"))
-    with part("seal_place", at=(0.02, -0.035, 0.08)):
+    # Beside the bell, so that the mirror's rim shows past it.
+    with part("seal_place", at=(-0.075, -0.035, 0.08)):
         pass
     with part("bell", at=(0, -0.13, 0.1), opens=slide(x=0.17, z=-0.02)):
         rod((0, 0.1, 0.12), (0, 0, 0.12), 0.006, BRASS)
@@ -84,8 +85,9 @@ def globe():
     with frame(at=(0, 0, 0.4)):
         ring(r + 0.012, 0.006, BRASS, rot=SIDEWAYS)
         rod((0, 0, -r - 0.02), (0, 0, r + 0.02), 0.004, BRASS)
-        # The latch of its cap faces the wall until the globe is turned.
-        with part("sphere"), frame(rot=180):
+        # The latch of its cap stands on the right edge, a brass nub on the outline, until the
+        # globe is turned to face it.
+        with part("sphere"), frame(rot=90):
             chart = printed(prints.globe_map(), rough=0.5)
 
             def lower(u, v):
@@ -106,7 +108,7 @@ def globe():
                 with frame(at=(0, -r, 0)):
                     surface(upper, chart, (36, 12))
                 ring(r, 0.004, BRASS, at=(0, -r, 0))
-                box((0.03, 0.012, 0.02), BRASS, at=(0, -2 * r - 0.004, -0.012))
+                box((0.04, 0.02, 0.03), BRASS, at=(0, -2 * r - 0.008, -0.015))
 
 
 @prop

@@ -34,6 +34,9 @@ class Study final : public RoomWith<State> {
     item("s10_wire", wire, tool());
     item("s10_magnet2", magnet2, plain());
     item("s10_key2", key2, plain());
+    flag("iclock_10", iclock);
+    flag("iradio_10", iradio);
+    flag("isafe_10", isafe);
 
     const Step study = when(mirror.test, 331).otherwise(330);  // the room, lit or not
     const Step desk = until_taken(cigar, 338, 339);
@@ -45,7 +48,6 @@ class Study final : public RoomWith<State> {
     // The desk: the cigar, the phone, the books, the paper and the window.
     on("f10_desk", navigate(desk));
     on("f10_getcigar", pick_up(cigar, 339));
-    overlay_when("s10_deskmask", pistol.test);
     on("f10_phone", navigate(340));
     on("f10_books", navigate(341));
     on("f10_openbook", mover(sndOpenbook, 342));
@@ -70,7 +72,6 @@ class Study final : public RoomWith<State> {
     on("f10_globe3", mover(sndMove1, 352));
     on("f10_getkey1", pick_up(key1, 355));
     on("f10_radio", navigate(356));
-    overlay_when("s10_radiomask", iradio);
     on("f10_openradio", combination_lock(iradio, sndOpenbox, until_taken(magnet, 357, 358), 359));
     on("f10_maze", rotation_puzzle(90, sndLock, "s10_maze", solve(iradio, sndOpenbox, 357)));
     alias("s10_maze#", "f10_maze");
@@ -80,7 +81,6 @@ class Study final : public RoomWith<State> {
 
     // The coat stand: the handle under the hat, the wire in the coat's pocket.
     on("f10_hang", navigate(360));
-    overlay_when("s10_handlemask", handle.pos);
     on("f10_hat1", navigate(until_taken(handle, 361, 362)));
     on("f10_hat2", mover(sndClick, 360));
     on("f10_gethandle", pick_up(handle, 362));
@@ -105,10 +105,8 @@ class Study final : public RoomWith<State> {
                                   solve(iclock, sndOpencloset,
                                         {discard(cigar), discard(mglass), deselect(), 334})));
     alias("s10_cpo#", "f10_cpo");
-    overlay_when("s10_clockmask", iclock);
     on("f10_back2", back(333));
     on("f10_closeclock", mover(sndClosecloset, 333));
-    overlay_when("s10_bellmask", mirror.pos);
     on("f10_movebell", mover(sndTick, until_taken(mirror, 335, 336)));
     on("f10_movebell2", mover(sndTick, 334));
     on("f10_getmirror", pick_up(mirror, 336));
