@@ -6,7 +6,7 @@ from kit import *
 from kit.parts import SET, Part
 from props.decor import bunting
 from props.devices import screen_zone
-from props.interior import city, door, opened, shell, window
+from props.interior import city, door, shell, window
 from props.keys import flat_key, old_key
 from props.locks import facing
 
@@ -143,11 +143,13 @@ slot = slot_machine(
 )
 guns = shooting_gallery(machine_screens("gun", LIME), "far", at=(3.3, -1.9, 0), rot=-40)
 
-# Someone's evening: a bench with a bear and a cup, more cups and tickets, a bin.
-bench(at=(1.9, -3.9, 0), rot=-12)
-plush("#ff8ad0", at=(1.55, -3.95, 0.48), rot=-20)
-plush("#7ad0ff", at=(2.05, -3.85, 0.48), rot=-5, scale=0.8)
-drink_cup(PINK, at=(2.4, -4.0, 0.48))
+# Someone's evening: a bench with bears and a cup by the right wall, behind the hall's look and
+# the gun stand's, more cups and tickets, a bin.
+with frame(at=(3.95, -4.7, 0), rot=90):
+    bench()
+    plush("#ff8ad0", at=(-0.35, -0.05, 0.48), rot=-8)
+    plush("#7ad0ff", at=(0.15, 0.05, 0.48), rot=7, scale=0.8)
+    drink_cup(PINK, at=(0.5, -0.1, 0.48))
 drink_cup(CYAN, at=(-0.85, -0.7, 0.59))
 ticket_strip(0.6, at=(0.9, -2.6, 0), rot=30)
 ticket_strip(0.4, 3, at=(-1.9, -3.6, 0), rot=-50)
@@ -206,8 +208,9 @@ with part("studio", at=(30, 30, 0)):
     bare = phone(phone_faces, "empty", at=(4, 0, 0))
 
 
-def held_phone(camera, name, right=0.6, up=-0.35):
-    """The phone held up before a camera, low at the right of its picture."""
+def held_phone(camera, name, right=0.68, up=-0.36):
+    """The phone held up before a camera, low at the right of its picture, clear of what the
+    machine's screen shows."""
     distance = 0.36
     unit = distance * 36 / camera.lens / 2
     place = camera.matrix @ Matrix.Translation((right * unit, up * unit * 0.625 - 0.07, -distance))
@@ -248,9 +251,9 @@ at_drawer = camera(guns.drawer.point(0, -0.3, 0.25), 1.5, turn=-40 + 10, tilt=38
 at_gun_screen = camera(guns.machine.cabinet.screen.point(), 0.95, turn=-40, tilt=8, lens=40)
 
 
-def before_slot():
+def before_slot(lens=34, up=0.82):
     """The slot machine from its left front, far enough that its door stands clear of the banner."""
-    return camera(slot.point(0.05, 0, 0.82), 3.3, turn=-6 - 30, tilt=8, lens=34)
+    return camera(slot.point(0.05, 0, up), 3.3, turn=-6 - 30, tilt=8, lens=lens)
 
 
 at_slot = before_slot()
@@ -259,11 +262,9 @@ at_panel = facing(slot.screen)
 at_pad = camera(slot.pad.point(0.1, -0.05, 0.2), 0.9, turn=-6 - 10, tilt=30, lens=36, clear=0.8)
 at_door = camera(way_out.point(0, 0, 1.2), 3.2, turn=-6, tilt=3, lens=34)
 
-far = [
-    car.machine.cabinet.screen.far.shown,
-    swords.screen.far.shown,
-    guns.machine.cabinet.screen.far.shown,
-]
+screens = car.machine.cabinet.screen, swords.screen, guns.machine.cabinet.screen
+# From afar a machine shows its name until the pass wakes it, and its game from then on.
+playing = [change for each in screens for change in (each.far.gone, each.play.shown)]
 woken = slot.screen.standby.gone, slot.screen.awake.shown
 door_open = slot.door.open
 
@@ -350,8 +351,9 @@ room.view(639, at_pocket, card.shown, back="back6", usestick=slot.pocket)
 room.view(640, at_pocket, card.shown, reach.shown, back="back6b", getsd=card)
 room.view(641, at_pocket, back="back6")
 # The game comes back to 636 with the coin in, as to 642 only from the screen: so 642 is a place of
-# its own, and 636 shows the woken screen by the overlay of what the game remembers.
-at_slot_woken = before_slot()
+# its own, and 636 shows the woken screen by the overlay of what the game remembers. A tap on that
+# screen leads from 636 to 642, so 642 stands a step nearer, for the tap to show that it took.
+at_slot_woken = before_slot(lens=40, up=0.9)
 room.view(642, at_slot_woken, woken, slot2=slot.pocket, openslot=slot.door, screen2=slot.screen)
 
 
@@ -374,7 +376,7 @@ panel = clip(
     ),
     state(slot.screen.unlocked.shown, backs=on_screen(*prints.BACK)),
 )
-room.view(643, at_panel, slot.screen.standby.gone, back="back7", slotmc=panel)
+room.view(643, at_panel, woken, back="back7", slotmc=panel)
 room.answer("word", WORD)
 
 in_cupboard = door_open, mobile.gone
@@ -387,7 +389,9 @@ room.view(647, facing(keys), in_cupboard, back="back9", **keys.objects)
 room.answer("code", CODE)
 
 room.view(648, at_door, opendoor=way_out.leaf)
-room.view(649, at_door, opened(way_out), endlevel=way_out.doorway)
+# The leaf stops short of the slot machine beside it.
+ajar = way_out.leaf.turned(z=84), way_out.spill.shown
+room.view(649, at_door, ajar, endlevel=way_out.doorway)
 
 room.closeup(82, studio(ball, roll=10), usecutter=ball)
 room.closeup(83, studio(cut, tilt=45), getkey1=key1)
@@ -407,3 +411,4 @@ room.item("key2", 6, studio(key2, roll=-45))
 
 # What the game remembers besides the items, which lie out of sight until their own views.
 room.remember("screen", when("coin_test_", *woken))
+room.remember("machines", when("ipass_", *playing))

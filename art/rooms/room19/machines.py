@@ -15,11 +15,12 @@ def neon_tube(points, colour, radius=0.012, strength=5):
 
 
 def screen_set(width, height, canvases, shown):
-    """Dark glass about the origin, facing -y, with a part for each of its pictures."""
+    """Dark glass about the origin, facing -y, with a part for each of its pictures. Each picture
+    lies a hair before the one named before it, so that a later one covers an earlier one."""
     slab(rectangle(width + 0.04, height + 0.04, r=0.01), 0.02, BLACK, at=(0, 0.012, 0))
     slab(rectangle(width, height), 0.002, gloss("#05060c"), r=0)
-    for name, canvas in canvases.items():
-        with part(name, at=(0, -0.0014, 0), hidden=name != shown):
+    for i, (name, canvas) in enumerate(canvases.items()):
+        with part(name, at=(0, -0.0014 - 0.0003 * i, 0), hidden=name != shown):
             decal(width, canvas, glow=1.05)
 
 
@@ -173,6 +174,10 @@ def hoop_machine():
                     matte("#d0c8ff"),
                 )
     box((width - 0.06, 2.25, 0.02), wood("#c98b4a", 0.35, 0.05), at=(0, 1.05, 0.88), rot=(5, 0, 0))
+    # The machine's own balls wait against a rail at the foot of the lane, for the button to throw.
+    box((width - 0.06, 0.03, 0.05), CHROME, r=0.01, at=(0, 0.02, 0.89))
+    for x in -0.3, -0.12, 0.06:
+        basketball(at=(x, 0.04 + BALL_RADIUS, 0.905 + BALL_RADIUS), rot=(0, 0, x * 300))
     box((width, 0.2, 1.1), body, at=(0, 2.25, 0.0))
     box((width, 0.1, 1.5), body, at=(0, 2.32, 1.1))
     with part("board", at=(0, 2.2, 1.35)):
@@ -251,6 +256,9 @@ def racer(screens, shown):
         with frame(at=(0, -0.22, 0)):
             box((0.52, 0.46, 0.08), leather("#202028"), r=0.035)
             box((0.44, 0.38, 0.03), leather("#d11f2a"), r=0.015, at=(0, 0, 0.075))
+            # A yellow pull strap at each side of its free edge, to lift it by.
+            for side in -1, 1:
+                box((0.035, 0.09, 0.12), gloss("#ffc21a"), r=0.01, at=(side * 0.27, -0.16, 0.03))
     with part("back", at=(0, -1.1, 0.525)):
         box((0.52, 0.1, 0.55), leather("#b3161f"), r=0.05, rot=(-10, 0, 0))
         box((0.12, 0.102, 0.5), leather("#f4f4f4"), r=0.02, at=(0, 0, 0.02), rot=(-10, 0, 0))
@@ -338,10 +346,13 @@ def shooting_gallery(screens, shown):
         box((0.16, 0.3, 0.04), BLACK, at=(x, -0.62, 0.96))
         pistol(colour, at=(x, -0.68, 1.03), rot=(90, 0, 90), scale=1.3)
         tube([(x, -0.5, 1.0), (x + 0.05, -0.4, 1.1), (x + 0.1, -0.3, 1.0)], 0.006, BLACK)
-    # The drawer's front is flush with the counter's, and its handle is a plain dark bar.
+    # The drawer's front is flush with the counter's, and its pull stands out on posts.
     with part("drawer", at=(0, -0.62, 0.55), opens=slide(y=-0.3)):
         box((0.7, 0.02, 0.2), gloss("#1d4a58"), r=0.008, at=(0, -0.21, -0.08))
-        box((0.2, 0.03, 0.03), CHROME, r=0.012, at=(0, -0.225, 0.04))
+        # A pull that stands well out from the front, on posts.
+        for x in -0.13, 0.13:
+            box((0.025, 0.05, 0.025), CHROME, r=0.008, at=(x, -0.24, 0.04))
+        box((0.32, 0.025, 0.035), CHROME, r=0.012, at=(0, -0.27, 0.04))
         tray((0.66, 0.38, 0.14), paint("#3f7f8f", 0.5), wall=0.012, at=(0, 0, -0.08))
     box((0.74, 0.005, 0.24), BLACK, at=(0, -0.832, 0.45))
 
@@ -379,13 +390,16 @@ def slot_machine(screens, shown):
         box((0.22, 0.005, 0.16), lining, at=(0.11, 0.15, 0))
         box((0.005, 0.3, 0.16), lining, at=(0.22, 0, 0))
         box((0.22, 0.3, 0.005), lining, at=(0.11, 0, 0.155))
-        lamp((0.2, 0, 0.13), "#ffe6c0", 3, 0.02)
+        # Lit well enough that from the front it reads as a place to look into.
+        lamp((0.2, 0, 0.13), "#ffe6c0", 8, 0.02)
         for y in -0.155, 0.155:
             rod((0, y, 0.0), (0, y, 0.16), 0.006, trim)
         for z in 0, 0.16:
             rod((0, -0.155, z), (0, 0.155, z), 0.006, trim)
         rim = [(-0.168, -0.012), (0.168, -0.012), (0.168, 0.172), (-0.168, 0.172)]
         neon_tube([(-0.012, y, z) for y, z in rim + rim[:1]], CYAN, 0.006)
+        # A plate above it says what it keeps.
+        decal(0.22, prints.card_sign(), glow=1.4, at=(-0.0115, 0, 0.255), rot=(0, 0, -90))
     # The top: sign, dome light and the screen.
     with frame(at=(0, -depth / 2 - 0.004, height - 0.04)):
         box((width + 0.04, depth + 0.04, 0.3), trim, r=0.02, at=(0, depth / 2, 0))

@@ -398,6 +398,17 @@ def marquee(words, colour, width=160, height=36):
     return sign
 
 
+def card_sign():
+    """The plate over the slot machine's side pocket: a memory card, and an arrow into the pocket."""
+    sign = Canvas(48, 30)
+    sign.rect(0, 0, 48, 30, "#10142e", CYAN, 1.6, 4)
+    sign.polygon([(8, 6), (21, 6), (25, 10), (25, 25), (8, 25)], CREAM)
+    for x in 11, 14, 17, 20:
+        sign.rect(x, 7.5, 1.6, 4, GOLD)
+    sign.arrow(36, 15, 16, CYAN, 180)
+    return sign
+
+
 def exit_sign():
     sign = Canvas(60, 22)
     sign.rect(0, 0, 60, 22, "#0f3d22", r=3)

@@ -85,6 +85,7 @@ class Arcade final : public RoomWith<State> {
     const Step panel_on = clip_view("s19_slotmc", 3);
     on("f19_activbtn",
        {sndClick, when(ipass, {sndBeep, panel_on}).otherwise(clip_view("s19_slotmc", 2))});
+    flag("ipass_19", ipass);  // the machines' screens, woken, on every view that shows them
     on({"f19_pass#", "f19_enterp"},
        letter_lock("locktxt#_19", "ADGMRSWX", "s19_word", solve(ipass, sndBeepreset, panel_on)));
     on("f19_backs", {sndClick, clip_view("s19_slotmc", 1)});
