@@ -15,7 +15,8 @@ from .palette import *
 from .salon import *
 from .things import *
 
-COLOURS = "#ff8c00", "#3300cc", "#378583"
+# No two of them are neighbours in the dials' cycle, nor the two blues that look alike there.
+COLOURS = "#ff8c00", "#ff0000", "#378583"
 LIT = 1, 4, 6, 7, 8, 9, 11
 CODE = "918"
 SIZE = 6.4, 6, 2.85
@@ -244,7 +245,8 @@ room.closeup(32, on_tube, usescissors=tupe)
 room.closeup(33, on_tube, cut, getpaper1=tupe.leaflet)
 
 with flashlight:
-    cell = battery(TANGERINE, at=(0, 0, -0.022), scale=0.94, hidden=True)
+    # Pushed home, its foot just showing at the mouth: the cap goes back on next.
+    cell = battery(TANGERINE, at=(0, 0, 0.0), scale=0.94, hidden=True)
 uncapped = flashlight.cap.moved(0.055, 0, -0.02)
 on_torch = studio(flashlight, turn=0, tilt=-35, roll=70, pose=uncapped)
 room.closeup(34, on_torch, opentorch=flashlight)
@@ -269,10 +271,11 @@ room.item("paper1", 3, studio(paper1, roll=-8))
 room.item("paper2", 3, studio(folded, roll=8))
 room.item("torch", 4, studio(flashlight, tilt=25, roll=50))
 room.item("bat", 5, studio(bat, roll=25))
-room.item("box", 6, studio(casket, tilt=25))
+# From behind, the held box shows its star and not its wheels, which may be on the code or not.
+room.item("box", 6, studio(casket, turn=160, tilt=40))
 room.item("key2", 6, studio(key2, roll=-45))
 
 # What the game remembers besides the items taken from where they lie. The doors, the lid and the
 # tap are not among them: each is shut again when the player comes back.
 room.remember("colours", when("ipuz_", lit_lamps.shown))
-room.remember("grid", when("ihole_", lit_grid.shown))
+room.remember("grid", when("ihole_", lit_grid.shown, holes.held.gone, holes.freed.shown))

@@ -135,8 +135,9 @@ def dry_leaflet(lit):
 
 
 def leaflet_back():
-    sheet = Canvas(130, 80, "#e6e2d4")
-    draw_target(sheet, 65, 40, 28, (TANGERINE, WHITE, LIME, WHITE))
+    """Plain, and tall enough to cover the face when folded, so it shows no state of it."""
+    sheet = Canvas(130, 98, "#e6e2d4")
+    sheet.text("Tint", 65, 58, 20, TANGERINE, "script")
     return sheet
 
 
@@ -170,18 +171,19 @@ def box_emblem():
 
 
 def lit_wall(code):
-    wall = Canvas(100, 100, radial((50, 52), 58, *["#fff3c8"] * 5, "#8a7448", "#1c1812"))
-    wall.rect(35, 22, 30, 22, LIME, CHARCOAL, 1, r=3)
-    wall.picture(box_emblem(), 41, 24, 18, 18)
-    wall.text(code, 50, 63, 23, CHARCOAL, "sans")
+    # The code stands high on the wall, where its dim shapes show above the box.
+    wall = Canvas(100, 100, radial((50, 45), 58, *["#fff3c8"] * 5, "#8a7448", "#1c1812"))
+    wall.text(code, 50, 33, 23, CHARCOAL, "sans")
+    wall.rect(38, 55, 24, 18, LIME, CHARCOAL, 1, r=3)
+    wall.picture(box_emblem(), 43, 56.5, 14, 14)
     return wall
 
 
 def dark_wall():
     """Something is written there, too dim to read."""
     wall = Canvas(100, 100, "#050506")
-    for x, y in (32, 62), (50, 62), (68, 62), (50, 33):
-        wall.circle(x, y, 13, radial((x, y), 13, "#27252a", "#27252a00"))
+    for x, y, radius in (32, 33, 12), (50, 33, 12), (68, 33, 12), (50, 64, 11):
+        wall.circle(x, y, radius, radial((x, y), radius, "#3a3640", "#3a364000"))
     return wall
 
 

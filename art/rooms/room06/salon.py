@@ -151,7 +151,8 @@ def bulb_mirror(radius=0.4):
 
 @prop
 def roller_cabinet(code):
-    """Hangs by its middle. Parts: grid; hatch, with its lid (opens), inside, dark and lit."""
+    """Hangs by its middle. Parts: grid; held and freed (hidden), the lamps over the hatch; hatch,
+    with its lid (opens), inside, dark and lit."""
     slab(
         rectangle(1.12, 0.6, r=0.08),
         0.22,
@@ -174,6 +175,13 @@ def roller_cabinet(code):
         letters("Set your rollers", 0.05, DARK, "script")
     for z in -0.03, 0, 0.03:
         rod((0.055, -0.222, z), (0.143, -0.222, z), 0.006, gloss(TANGERINE))
+    # Over the hatch, a lamp tells whether the grid still holds its lid: red, then green.
+    with frame(at=(0.33, -0.22, 0.243)):
+        cyl(0.03, 0.012, chrome(), r=0.004, rot=FORWARD)
+        with part("held"):
+            ball((0.022, 0.012, 0.022), glow("#e0281c", 1.6), at=(0, -0.012, 0))
+        with part("freed", hidden=True):
+            ball((0.022, 0.012, 0.022), glow("#4dff5a", 3), at=(0, -0.012, 0))
     with part("hatch", (0.33, -0.22, 0)):
         slab(
             rectangle(0.37, 0.37), 0.2, matte("#17171a"), [rectangle(0.33, 0.33)], at=(0, 0.098, 0)

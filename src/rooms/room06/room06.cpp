@@ -1,5 +1,6 @@
 // Level 15: a hair salon. A leaflet from a tube of dye leads to the box with the door's key.
 #include "rooms/common/room.h"
+#include "runtime/stage.h"
 
 namespace latchkey {
 namespace {
@@ -81,8 +82,10 @@ class HairSalon final : public RoomWith<State> {
     on("f06_closewash", use(paper1, sndGetitem, give(paper2)).otherwise({sndBlade, 194}));
     on("f06_usehairdryer", use(hairdryer, sndSaw, closeup(41)));
 
-    // Its pattern, set on the grid (189), frees the lid of the compartment (190).
-    const Step grid_solved = solve(ihole, sndBeepreset, {discard(paper2), deselect()});
+    // Its pattern, set on the grid (189), frees the lid of the compartment (190). The lamp over
+    // the lid turns green at once, since the view stays.
+    const Step grid_solved =
+        solve(ihole, sndBeepreset, {discard(paper2), deselect(), reveal("s06_grid_state1")});
     on("f06_holes", navigate(189));
     on("f06_boxpuzx",
        when(ihole, 190).otherwise(toggle_grid(0, sndClick, "s06_grid", grid_solved)));
@@ -98,8 +101,13 @@ class HairSalon final : public RoomWith<State> {
     on("f06_closehole", {deselect(), shut_lid});
     on("f06_openbox", combination_lock(ibox, sndOpenbox, closeup(38), closeup(39)));
     overlay_when("s06_boxsolved", ibox);  // the shut box keeps its wheels on the code
-    on("f06_lock#", digit_lock("locktxt#_06", "s06_code",
-                               solve(ibox, sndOpenbox, {discard(torch), closeup(38)})));
+    // The torch is used up there; a wall that it lit goes dark under the box's close-up.
+    const Condition lit_wall = [](const Scene& scene) {
+      return scene.world().stage.root().view() == 193;
+    };
+    on("f06_lock#",
+       digit_lock("locktxt#_06", "s06_code",
+                  solve(ibox, sndOpenbox, {discard(torch), when(lit_wall, 192), closeup(38)})));
     on("f06_getkey2", take_out(key2, box));
 
     on("f06_door", navigate(196));
