@@ -17,7 +17,7 @@ namespace {
 // are scaled ahead to a larger size.
 constexpr std::size_t kTextureBudget = std::size_t{48} << 20;
 constexpr double kBakedPixels = 1620.0 * 810;
-constexpr std::size_t kAheadBudget = std::size_t{24} << 20;
+constexpr std::size_t kAheadBudget = std::size_t{8} << 20;
 constexpr const char* kCreative = "shell/banner.webp";
 
 int whole(double value) { return static_cast<int>(std::lround(value)); }
@@ -117,15 +117,16 @@ void Painter::paint(const Stage& stage, const LocalBanner& banner) {
     copy(picture(kCreative),
          {whole(place->left), whole(place->top), whole(place->width), whole(place->height)}, {});
   }
-  textures_.end_frame();
 
-  std::vector<std::string> wanted;
+  std::vector<std::string> reach;
   for (const InReach& each : stage.in_reach()) {
     const SDL_Rect box = viewport.to_pixels(each.box);
-    std::string name = scaled_ahead(each.box) ? sized(each.picture, box) : each.picture;
-    if (!textures_.contains(name)) wanted.push_back(std::move(name));
+    reach.push_back(scaled_ahead(each.box) ? sized(each.picture, box) : each.picture);
   }
-  ahead_.want(std::move(wanted));
+  textures_.set_reach(reach);
+  textures_.end_frame();
+  std::erase_if(reach, [&](const std::string& name) { return textures_.contains(name); });
+  ahead_.want(std::move(reach));
 }
 
 bool Painter::prepare_ahead() {
