@@ -14,8 +14,8 @@ namespace {
 
 // A view's picture takes 5.2 MB as it is baked. Room for the last frames and for every view that
 // the hotspots of a busy screen lead to; more in a window where views are scaled ahead to a larger
-// size. With two thirds of it, a tap in eight waited at 1920 x 1080 for a picture that had been
-// decoded ahead and dropped again. Only the level select, with twenty ways on, reaches further.
+// size. With two thirds of it, nearly a third of the taps at 1920 x 1080 waited for a picture
+// decoded ahead and then dropped. Only the level select, with twenty ways on, reaches further.
 constexpr std::size_t kTextureBudget = std::size_t{72} << 20;
 constexpr double kBakedPixels = 1620.0 * 810;
 constexpr std::size_t kAheadBudget = std::size_t{8} << 20;
