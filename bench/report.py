@@ -72,7 +72,7 @@ COMMON_SIZE = (1920, 1080)
 
 
 def taps(renderer, size):
-    """Plays every playthrough twice in a window of that size, through the stage."""
+    """Plays every playthrough once in a window of that size, through the stage."""
     environment = os.environ | {"SDL_RENDER_DRIVER": renderer}
     command = [BUILD / "bench-taps", *map(str, size), *PLAYTHROUGHS]
     return json.loads(subprocess.check_output(command, env=environment))

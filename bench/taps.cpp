@@ -1,5 +1,5 @@
-// Plays replay scripts twice over in a real window of the given size, and prints its measurements
-// as JSON.
+// Plays replay scripts in a real window of the given size, and prints its measurements as JSON.
+// Memory is measured in the game itself, clicked in its window.
 // Usage: bench-taps WIDTH HEIGHT FILE.play...
 
 #include <chrono>
@@ -25,16 +25,6 @@ double seconds_for(const auto& action) {
   const auto start = std::chrono::steady_clock::now();
   action();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// A line of /proc/self/status, such as the resident size that a system monitor shows.
-long status_bytes(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string name; status >> name;) {
-    long kilobytes = 0;
-    if (name == field + ":" && status >> kilobytes) return kilobytes * 1024;
-  }
-  throw std::runtime_error("no " + field + " in /proc/self/status");
 }
 
 // In seconds.
@@ -64,10 +54,9 @@ class Bench {
   }
 
   // Draws whenever the stage has changed, as the game does, but times only the taps that bring a
-  // view not seen before in the pass.
-  void pass(const std::vector<std::string>& scripts, Samples* samples) {
-    samples_ = samples;
-    pictures_.forget();
+  // view not seen before.
+  void pass(const std::vector<std::string>& scripts, Samples& samples) {
+    samples_ = &samples;
     for (const std::string& script : scripts) play(script);
   }
 
@@ -103,7 +92,6 @@ class Bench {
       if (news.changed) draw(replay);
     });
 
-    if (!samples_) return;
     samples_->rules.push_back(rules);
     if (!news.view) return;
     samples_->frames.push_back(rules + output);
@@ -133,22 +121,17 @@ class Bench {
   Painter painter_{window_.renderer(), folders_};
   Mixer mixer_{folders_.assets + "/sounds"};
   Pictures pictures_;
-  Samples* samples_ = nullptr;  // null while nothing is recorded
+  Samples* samples_ = nullptr;  // of the pass being played
 };
 
 nlohmann::json measure(int width, int height, const std::vector<std::string>& scripts) {
   Bench bench(width, height);
   Samples samples;
-  bench.pass(scripts, &samples);
-  const long after_one_pass = status_bytes("VmRSS");
-  const long peak_of_one = status_bytes("VmHWM");
-  bench.pass(scripts, nullptr);
+  bench.pass(scripts, samples);
   return {{"rules", samples.rules},
           {"frames", samples.frames},
           {"floors", samples.floors},
-          {"renderer", bench.renderer()},
-          {"peak", {peak_of_one, status_bytes("VmHWM")}},
-          {"held", {after_one_pass, status_bytes("VmRSS")}}};
+          {"renderer", bench.renderer()}};
 }
 
 }  // namespace

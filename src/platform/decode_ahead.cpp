@@ -15,7 +15,7 @@ DecodeAhead::DecodeAhead(Decode decode, std::size_t budget_bytes, unsigned threa
 }
 
 unsigned DecodeAhead::some_threads() {
-  constexpr unsigned kMost = 3;
+  constexpr unsigned kMost = 2;
   return std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMost);
 }
 

@@ -46,15 +46,33 @@ Surface load_png(const std::string& path) {
   return image;
 }
 
-Surface load_webp(const std::string& path) {
+struct WebPConfig : WebPDecoderConfig {
+  WebPConfig() : WebPDecoderConfig{} { WebPInitDecoderConfig(this); }
+  WebPConfig(const WebPConfig&) = delete;
+  WebPConfig& operator=(const WebPConfig&) = delete;
+  ~WebPConfig() { WebPFreeDecBuffer(&output); }
+};
+
+// At its own size unless `width` is given. An opaque picture is scaled while it is decoded, which
+// spares a pass over its pixels and a picture's worth of memory.
+Surface load_webp(const std::string& path, int width = 0, int height = 0) {
   const std::string bytes = read_regular_file(path);
   const auto* file = reinterpret_cast<const std::uint8_t*>(bytes.data());
   const std::size_t size = bytes.size();
-  if (WebPBitstreamFeatures webp; WebPGetFeatures(file, size, &webp) == VP8_STATUS_OK) {
-    Surface image = blank_image(webp.width, webp.height, webp.has_alpha, path);
-    auto* pixels = static_cast<std::uint8_t*>(image->pixels);
-    const auto room = static_cast<std::size_t>(image->pitch) * image->h;
-    if (WebPDecodeBGRAInto(file, size, pixels, room, image->pitch)) return image;
+  if (WebPConfig webp; WebPGetFeatures(file, size, &webp.input) == VP8_STATUS_OK) {
+    const bool scaled = width > 0 && !webp.input.has_alpha;
+    Surface image =
+        scaled ? blank_image(width, height, false, path)
+               : blank_image(webp.input.width, webp.input.height, webp.input.has_alpha, path);
+    webp.options.use_scaling = scaled ? 1 : 0;
+    webp.options.scaled_width = width;
+    webp.options.scaled_height = height;
+    webp.output.colorspace = MODE_BGRA;
+    webp.output.is_external_memory = 1;
+    webp.output.u.RGBA.rgba = static_cast<std::uint8_t*>(image->pixels);
+    webp.output.u.RGBA.stride = image->pitch;
+    webp.output.u.RGBA.size = static_cast<std::size_t>(image->pitch) * image->h;
+    if (WebPDecode(file, size, &webp) == VP8_STATUS_OK) return image;
   }
   throw FileError(path, "is not a whole WebP picture");
 }
@@ -84,10 +102,18 @@ void bleed_edges(SDL_Surface& image) {
 
 }  // namespace
 
-Surface load_image(const std::string& path) {
-  Surface image = path.ends_with(".png") ? load_png(path) : load_webp(path);
+Surface load_image(const std::string& path) { return load_image(path, 0, 0); }
+
+Surface load_image(const std::string& path, int width, int height) {
+  Surface image = path.ends_with(".png") ? load_png(path) : load_webp(path, width, height);
   if (image->format->Amask != 0) bleed_edges(*image);
-  return image;
+  if (width == 0 || (width == image->w && height == image->h)) return image;
+  Surface scaled(checked(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, image->format->format), "scale"));
+  if (SDL_SoftStretchLinear(image.get(), nullptr, scaled.get(), nullptr) != 0) {
+    throw FileError(path, SDL_GetError());
+  }
+  return scaled;
 }
 
 void save_png(SDL_Surface& image, const std::string& path) {

@@ -9,6 +9,8 @@ namespace latchkey {
 
 // A WebP or PNG picture, ready to be scaled and turned.
 [[nodiscard]] Surface load_image(const std::string& path);
+// The same scaled to a size.
+[[nodiscard]] Surface load_image(const std::string& path, int width, int height);
 
 void save_png(SDL_Surface& image, const std::string& path);
 

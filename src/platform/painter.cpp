@@ -12,12 +12,13 @@
 namespace latchkey {
 namespace {
 
-// A view's picture takes 5.2 MB as it is baked. Room for the views shown of late, and all that
-// stands on them, and for the views of the few hotspots of a screen; more in a window where views
-// are scaled ahead to a larger size.
-constexpr std::size_t kTextureBudget = std::size_t{48} << 20;
+// A view's picture takes 5.2 MB as it is baked. Room for the last frames and for every view that
+// the hotspots of a busy screen lead to; more in a window where views are scaled ahead to a larger
+// size. With two thirds of it, nearly a third of the taps at 1920 x 1080 waited for a picture
+// decoded ahead and then dropped. Only the level select, with twenty ways on, reaches further.
+constexpr std::size_t kTextureBudget = std::size_t{72} << 20;
 constexpr double kBakedPixels = 1620.0 * 810;
-constexpr std::size_t kAheadBudget = std::size_t{24} << 20;
+constexpr std::size_t kAheadBudget = std::size_t{8} << 20;
 constexpr const char* kCreative = "shell/banner.webp";
 
 int whole(double value) { return static_cast<int>(std::lround(value)); }
@@ -40,17 +41,10 @@ std::string sized(const std::string& file, const SDL_Rect& box) {
 Surface decode(const std::string& assets, const std::string& name) {
   const std::size_t at = name.rfind(kSizedAt);
   if (at == std::string::npos) return load_image(assets + "/" + name);
-  Surface image = load_image(assets + "/" + name.substr(0, at));
   int width = 0;
   int height = 0;
   std::istringstream(name.substr(at + kSizedAt.size())) >> width >> height;
-  if (width == image->w && height == image->h) return image;
-  Surface scaled(checked(
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, image->format->format), "scale"));
-  if (SDL_SoftStretchLinear(image.get(), nullptr, scaled.get(), nullptr) != 0) {
-    throw_sdl_error("scale a picture");
-  }
-  return scaled;
+  return load_image(assets + "/" + name.substr(0, at), width, height);
 }
 
 bool encloses(const Rect& outer, const Rect& inner) {
@@ -117,15 +111,16 @@ void Painter::paint(const Stage& stage, const LocalBanner& banner) {
     copy(picture(kCreative),
          {whole(place->left), whole(place->top), whole(place->width), whole(place->height)}, {});
   }
-  textures_.end_frame();
 
-  std::vector<std::string> wanted;
+  std::vector<std::string> reach;
   for (const InReach& each : stage.in_reach()) {
     const SDL_Rect box = viewport.to_pixels(each.box);
-    std::string name = scaled_ahead(each.box) ? sized(each.picture, box) : each.picture;
-    if (!textures_.contains(name)) wanted.push_back(std::move(name));
+    reach.push_back(scaled_ahead(each.box) ? sized(each.picture, box) : each.picture);
   }
-  ahead_.want(std::move(wanted));
+  textures_.set_reach(reach);
+  textures_.end_frame();
+  std::erase_if(reach, [&](const std::string& name) { return textures_.contains(name); });
+  ahead_.want(std::move(reach));
 }
 
 bool Painter::prepare_ahead() {

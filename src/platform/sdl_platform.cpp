@@ -21,6 +21,7 @@ bool SdlPlatform::Loop::step() {
   platform_.mixer_.start_waiting_music();
   stale_ = stage_.take_changed() || stale_;
   if (stale_) draw();
+  for (auto& [file, store] : platform_.stores_) store->save();
   pointer_.update_cursor();
   // What the next tap may show is readied between frames, a little at each pass.
   preparing_ = platform_.painter_.prepare_ahead();
@@ -115,6 +116,10 @@ void SdlPlatform::Loop::set_active(bool active) {
   on_activity_(active);
 }
 
+void SdlPlatform::StoreAfterFrame::save() {
+  if (std::exchange(due_, false)) store_->flush();
+}
+
 SdlPlatform::SdlPlatform(const Folders& folders)
     : window_(folders.assets + "/shell/icon.png"),
       painter_(window_.renderer(), folders),
@@ -125,7 +130,7 @@ Store& SdlPlatform::open_store(std::string_view name) {
   auto& store = stores_[file];
   if (!store) {
     const SdlString folder(SDL_GetPrefPath(nullptr, "latchkey"));
-    store = make_store(folder ? folder.get() + file : "");
+    store = std::make_unique<StoreAfterFrame>(make_store(folder ? folder.get() + file : ""));
   }
   return *store;
 }

@@ -68,6 +68,27 @@ class SdlPlatform final : public Platform {
     bool quit_ = false;
   };
 
+  // A store whose flushes wait for the end of the loop's pass: a sync to the disk takes longer
+  // than the frame that the same tap brings, which comes first.
+  class StoreAfterFrame final : public Store {
+   public:
+    explicit StoreAfterFrame(std::unique_ptr<Store> store) : store_(std::move(store)) {}
+    StoreAfterFrame(const StoreAfterFrame&) = delete;
+    StoreAfterFrame& operator=(const StoreAfterFrame&) = delete;
+    ~StoreAfterFrame() override { save(); }
+
+    [[nodiscard]] std::size_t size() const override { return store_->size(); }
+    [[nodiscard]] bool read(std::string_view key) const override { return store_->read(key); }
+    void write(std::string_view key) override { store_->write(key); }
+    void flush() override { due_ = true; }
+    // Flushes the store if a flush is due.
+    void save();
+
+   private:
+    std::unique_ptr<Store> store_;
+    bool due_ = false;
+  };
+
   // Hands the loop to the host. The desktop runs it here until the player quits, and tells that it
   // has ended. A browser calls its step once an animation frame from then on, after this has
   // returned false, so that what it uses must outlive the call.
@@ -88,7 +109,7 @@ class SdlPlatform final : public Platform {
   Mixer mixer_;
   SystemBrowser browser_;
   LocalBanner banner_;
-  std::map<std::string, std::unique_ptr<Store>, std::less<>> stores_;
+  std::map<std::string, std::unique_ptr<StoreAfterFrame>, std::less<>> stores_;
 };
 
 }  // namespace latchkey

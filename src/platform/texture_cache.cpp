@@ -35,9 +35,15 @@ bool TextureCache::contains(const std::string& key) const {
   return std::find_if(entries_.begin(), entries_.end(), with_key(key)) != entries_.end();
 }
 
+void TextureCache::set_reach(const std::vector<std::string>& keys) {
+  for (Entry& entry : entries_) {
+    entry.in_reach = std::find(keys.begin(), keys.end(), entry.key) != keys.end();
+  }
+}
+
 void TextureCache::offer(std::string key, Surface image) {
-  add(std::move(key), std::move(image));
-  drop_beyond_budget(frame_ == 0 ? 0 : frame_ - 1);
+  add(std::move(key), std::move(image)).in_reach = true;
+  if (drop_beyond_budget(frame_ == 0 ? 0 : frame_ - 1) > budget_) entries_.pop_front();
 }
 
 TextureCache::Entry& TextureCache::add(std::string key, Surface image) {
@@ -68,14 +74,16 @@ void TextureCache::end_frame() {
   ++frame_;
 }
 
-void TextureCache::drop_beyond_budget(unsigned spared_frame) {
+std::size_t TextureCache::drop_beyond_budget(unsigned spared_frame) {
   std::size_t total = 0;
   for (const Entry& entry : entries_) total += entry.bytes();
   for (auto entry = entries_.end(); total > budget_ && entry != entries_.begin();) {
-    if (--entry; entry->last_frame && *entry->last_frame >= spared_frame) continue;
+    --entry;
+    if (entry->in_reach || (entry->last_frame && *entry->last_frame >= spared_frame)) continue;
     total -= entry->bytes();
     entry = entries_.erase(entry);
   }
+  return total;
 }
 
 }  // namespace latchkey

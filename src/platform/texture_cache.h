@@ -5,13 +5,15 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/sdl.h"
 
 namespace latchkey {
 
 // Keeps the textures of the latest frames, so that going back a view decodes nothing, and the
-// pictures decoded ahead of a tap, until its bytes pass a budget.
+// pictures decoded ahead of a tap, until its bytes pass a budget. What the next tap may show stays
+// before anything else.
 class TextureCache {
  public:
   struct Entry {
@@ -21,6 +23,7 @@ class TextureCache {
     int width = 0;
     int height = 0;
     bool opaque = false;
+    bool in_reach = false;                              // of the next tap
     std::optional<unsigned> last_frame = std::nullopt;  // in which it was last drawn
 
     [[nodiscard]] std::size_t bytes() const;
@@ -32,12 +35,15 @@ class TextureCache {
   // Calls `make` if the key is new. The entry lasts at least until the end of the frame.
   const Entry& get(const std::string& key, const std::function<Surface()>& make);
   [[nodiscard]] bool contains(const std::string& key) const;
-  // A picture decoded ahead. It counts as the latest, and makes room by dropping the entries
-  // unused for longest, but none of the last frame's; it may have to go itself.
+  // Marks what the next tap may show, in place of what the last one might have.
+  void set_reach(const std::vector<std::string>& keys);
+  // A picture decoded ahead, in reach. It counts as the latest, and makes room by dropping the
+  // entries unused for longest, but none of the last frame's or in reach; else it goes itself.
   void offer(std::string key, Surface image);
   // Makes the texture of one picture decoded ahead; false if there is none.
   bool upload_ahead();
-  // Drops the entries unused for longest until the rest fit the budget, but none of this frame's.
+  // Drops the entries unused for longest until the rest fit the budget, but none of this frame's
+  // or in reach.
   void end_frame();
   void clear() { entries_.clear(); }
   // Takes effect at the end of the frame.
@@ -46,8 +52,8 @@ class TextureCache {
  private:
   Entry& add(std::string key, Surface image);
   void upload(Entry& entry);
-  // Spares the entries drawn in this frame or later.
-  void drop_beyond_budget(unsigned spared_frame);
+  // Spares the entries in reach or drawn in this frame or later, and says what is left.
+  std::size_t drop_beyond_budget(unsigned spared_frame);
 
   SDL_Renderer& renderer_;
   std::size_t budget_;

@@ -38,6 +38,27 @@ void collect(const Clip& clip, const Inherited& above, std::vector<Shown>& shown
   }
 }
 
+// As hit_test(shown(), point) finds it, from the top down and without listing all that is shown,
+// since this runs twice in every tap.
+Object* topmost_at(const Clip& clip, bool mouse_enabled, Point point) {
+  const std::vector<Object*> objects = clip.objects();
+  for (auto each = objects.rbegin(); each != objects.rend(); ++each) {
+    Object* object = *each;
+    if (!object->visible()) continue;
+    const bool enabled = mouse_enabled && object->mouse_enabled();
+    // What a clip holds is drawn over it.
+    if (const Clip* nested = object->as_clip()) {
+      if (Object* found = topmost_at(*nested, enabled, point)) return found;
+    }
+    const ObjectLayout& layout = object->layout();
+    if (enabled && layout.solid &&
+        on_stage(carry(Area::of(layout.hit), layout.box, object->area()), clip).contains(point)) {
+      return object;
+    }
+  }
+  return nullptr;
+}
+
 // What a view shows as it is first entered; a clip within it starts on its first view. `place` is
 // where the clip's box stands on the stage.
 void add_pictures(const ObjectLayout& clip, int view, const Area& place,
@@ -87,7 +108,7 @@ std::vector<Shown> Stage::shown() const {
   return shown;
 }
 
-Object* Stage::hit_test(Point point) const { return latchkey::hit_test(shown(), point); }
+Object* Stage::hit_test(Point point) const { return topmost_at(root_, true, point); }
 
 std::vector<std::string> Stage::pictures_in_reach() const {
   std::vector<std::string> pictures;

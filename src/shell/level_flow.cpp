@@ -72,15 +72,19 @@ void LevelFlow::complete_level() {
   reset_game();
   if (marker_.level == kLevelCount) {
     iplayed_ = false;
-    stage_.root().show("end");
-    return;
-  }
-  progress_.unlock(marker_.level + 1);
-  if (marker_.level == kLevelBeforeRateScreen) {
-    stage_.root().show("ratescreen");
   } else {
-    show_level(marker_.level + 1);
+    progress_.unlock(marker_.level + 1);
   }
+  stage_.root().show(after_level().view);
+}
+
+Destination LevelFlow::after_level() const {
+  const int next = marker_.level + 1;
+  const std::string label = marker_.level == kLevelCount              ? "end"
+                            : marker_.level == kLevelBeforeRateScreen ? "ratescreen"
+                            : exists(next)                            ? level_label(next)
+                                                                      : "mm";
+  return {"", stage_.layout().screen(label)};
 }
 
 Room* LevelFlow::shown_room() const {
@@ -105,11 +109,15 @@ void LevelFlow::add_relay(const std::string& label, int level) {
 void LevelFlow::enter_first_screen(int level) {
   marker_ = {.level = level, .first_screen = stage_.root().view()};
   prompt_.offer(level);
-  stage_.root().get("menu_btn").on_click([this](Object&) {
-    speaker_.play(sndBtn);
-    shown_room()->leave_for_menu();
-    stage_.root().show("mm");
-  });
+  stage_.root()
+      .get("menu_btn")
+      .on_click(
+          [this](Object&) {
+            speaker_.play(sndBtn);
+            shown_room()->leave_for_menu();
+            stage_.root().show("mm");
+          },
+          {{"", stage_.layout().screen("mm")}});
 }
 
 void LevelFlow::reset_game() {

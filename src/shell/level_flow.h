@@ -41,6 +41,7 @@ class LevelFlow final : private Shell {
  private:
   void play(Sound sound) override { speaker_.play(sound); }
   void complete_level() override;
+  [[nodiscard]] Destination after_level() const override;
 
   [[nodiscard]] bool exists(int level) const;
   [[nodiscard]] Room* shown_room() const;

@@ -123,12 +123,38 @@ TEST(TextureCacheTest, WhatIsDecodedAheadIsDrawnWithoutDecodingButSparesTheLastF
   EXPECT_EQ(held(), ".bc..");
   EXPECT_TRUE(cache.upload_ahead());
   EXPECT_FALSE(cache.upload_ahead());
+  cache.set_reach({"d", "e"});
   offer("d");
   EXPECT_EQ(held(), ".b.d.");
   draw("bd");
   offer("e");
   EXPECT_EQ(held(), ".b.d.");
   EXPECT_EQ(made, "ab");
+}
+
+TEST(TextureCacheTest, WhatTheNextTapMayShowStaysAndAPictureWithoutRoomGoesItself) {
+  const Surface screen = opaque_surface(1, 1);
+  const Renderer renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  TextureCache cache(*renderer, 100'000);  // room for two
+  const auto draw = [&](const char* key) {
+    cache.get(key, [] { return opaque_surface(100, 100); });
+    cache.end_frame();
+  };
+  const auto held = [&] {
+    std::string keys;
+    for (const char key : std::string("abc")) keys += cache.contains({key}) ? key : '.';
+    return keys;
+  };
+  draw("a");
+  draw("b");
+  cache.set_reach({"a"});
+  cache.offer("c", opaque_surface(100, 100));
+  EXPECT_EQ(held(), "ab.");
+  cache.set_reach({"c"});
+  cache.offer("c", opaque_surface(100, 100));
+  EXPECT_EQ(held(), ".bc");
+  draw("b");
+  EXPECT_EQ(held(), ".bc");
 }
 
 }  // namespace

@@ -161,13 +161,18 @@ TEST(Reach, IsEveryViewThatTheStepsPartsMayShow) {
       {keypad("display", "code", {sndOpenbox, 9}), {{"", 9}}},
       {[] {}, {}},
       {leads_to({7, 8}, [] {}), {{"", 7}, {"", 8}}},
+      {complete_level(), {kAfterLevel}},
   };
   for (const auto& [step, reach] : cases) EXPECT_EQ(step.reach(), reach);
 
-  TestRoom room(entry("button", "s01_spot", R"("views": [1])"));
+  TestRoom room(entry("button", "s01_spot", R"("views": [1])") +
+                entry("button", "s01_exit", R"("views": [1])"));
   room.on("f01_spot", mover(sndClosed, 6));
+  room.on("f01_exit", {sndClosed, complete_level()});
   room.begin();
   EXPECT_THAT(room.object("s01_spot").reach(), ElementsAre(Destination{"", 6}));
+  // The shell tells where the level's end leads.
+  EXPECT_THAT(room.object("s01_exit").reach(), ElementsAre(Destination{"", 3}));
 }
 
 TEST(Wiring, APictureShowsExactlyWhileItsFlagsSay) {

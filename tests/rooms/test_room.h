@@ -19,6 +19,7 @@ struct TestWorld : Shell {
 
   void play(Sound sound) override { sounds.push_back(sound); }
   void complete_level() override {}
+  [[nodiscard]] Destination after_level() const override { return {"", 3}; }
 
   Stage stage;
   Timers timers;

@@ -125,7 +125,9 @@ void Room::attach_handler(Object& hotspot) {
   const auto handler = handlers_.find(handler_of(hotspot.name()));
   if (handler == handlers_.end()) return;
   const Step& step = handler->second;
-  hotspot.on_click([this, &step](Object& object) { handle_tap(object, step); }, step.reach());
+  Reach reach = step.reach();
+  std::replace(reach.begin(), reach.end(), kAfterLevel, world().shell.after_level());
+  hotspot.on_click([this, &step](Object& object) { handle_tap(object, step); }, std::move(reach));
 }
 
 void Room::run_for_shown_screen(const std::map<int, Step>& steps) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rooms/common/sounds.h"
+#include "runtime/object.h"
 
 namespace latchkey {
 
@@ -23,6 +24,8 @@ class Shell {
   virtual void play(Sound sound) = 0;
   // Ends the level being played and goes on to what follows it.
   virtual void complete_level() = 0;
+  // The screen that complete_level() goes on to from the level being played.
+  [[nodiscard]] virtual Destination after_level() const = 0;
 };
 
 // Everything that the rooms share. It all outlives them.

@@ -61,7 +61,7 @@ Step clip_view(const char* clip, int view) {
 }
 
 Step complete_level() {
-  return [](Scene& scene) { scene.world().shell.complete_level(); };
+  return leads_to({kAfterLevel}, [](Scene& scene) { scene.world().shell.complete_level(); });
 }
 
 Step navigate(const Step& view) { return view; }

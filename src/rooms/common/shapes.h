@@ -25,6 +25,8 @@ Step hide(const char* object);
 Step set_alpha(const char* object, double alpha);
 Step set_text(const char* field, const char* text);
 Step clip_view(const char* clip, int view);
+// Stands in a reach for the screen that follows the level, which only the shell can tell.
+inline const Destination kAfterLevel{"after the level", 0};
 Step complete_level();
 
 // Getting about.
