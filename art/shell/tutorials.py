@@ -31,7 +31,8 @@ class Step(NamedTuple):
     bar: str = ""
     # Where the hand points, if not at `tap`: one name, or a row of several that the ring takes in.
     point_at: Optional[str] = None
-    # The view's overlays that show what has been done so far.
+    # The overlays of what this step has seen done. They stay on every later view that has them,
+    # until a later state of the same thing (bottle_state3 after bottle_state1) replaces them.
     done: str = ""
 
 
@@ -66,20 +67,20 @@ POOLSIDE = [
     Step("t1_btn6", 548, "usestick", "Pull the float closer.", "stick*"),
     Step("t1_btn7", 549, "getglasses", "Take the glasses."),
     Step("t1_btn8", 550, "back", "Go back.", "glasses"),
-    Step("t1_btn9", 545, "mower", "Look at the mower.", "glasses", done="stick_state1 float_state1"),
+    Step("t1_btn9", 545, "mower", "Look at the mower.", "glasses", done="float_state1"),
     Step("t1_btn10", 551, "openbox", "Try the box.", "glasses"),
     Step("t1_btn11", 554, "glasses", "Examine the glasses for a clue.", "glasses"),
     Step("t1_btn11b", "c76", "close", "Note where each arrow points.", "glasses*"),
     Step("t1_btn12", 554, "glasses", "Turn the knobs to match the glasses.", "glasses", "boxbtn1 boxbtn4"),
     Step("t1_btn13", 552, "getopener", "Take the bottle opener."),
     Step("t1_btn14", 553, "back", "Go back.", "opener"),
-    Step("t1_btn15", 545, "chairs", "Go to the loungers.", "opener", done="stick_state1 float_state1 knobs_state1"),
+    Step("t1_btn15", 545, "chairs", "Go to the loungers.", "opener", done="knobs_state1"),
     Step("t1_btn17", 555, "opener", "Select the opener.", "opener"),
     Step("t1_btn18", 555, "useopener", "Open the bottle.", "opener*"),
     Step("t1_btn19", 556, "bottle1", "Tip the bottle over."),
     Step("t1_btn20", 557, "bottle2", "Take the key."),
     Step("t1_btn21", 556, "back", "Go back.", "key", done="bottle_state3"),
-    Step("t1_btn22", 545, "door", "Go to the door.", "key", done="stick_state1 float_state1 knobs_state1 bottle_state3"),
+    Step("t1_btn22", 545, "door", "Go to the door.", "key"),
     Step("t1_btn23", 559, "key", "Select the key.", "key"),
     Step("t1_btn24", 559, "opendoor", "Unlock the door.", "key*"),
     Step("t1_btn25", 560, "endlevel", "From here on you are on your own!"),
@@ -147,14 +148,18 @@ class _Tutorial:
         plate(caption, 4, 3, CAPTION.w - 8, CAPTION.h - 10)
         self.caption = saved("caption", caption)
 
-    def find(self, view, name):
+    def find(self, view, name, *default):
         wanted = f"s{self.room}_{name}", [int(str(view).lstrip("c"))]
-        return next(each for each in self.placed if (each.get("name"), each["views"]) == wanted)
+        return next(
+            (each for each in self.placed if (each.get("name"), each["views"]) == wanted), *default
+        )
 
     def clip(self, name, screen, extras):
         inside = [*self._frame(), *self._scene(1, self.steps[0].view), *extras]
+        done = {}
         for number, step in enumerate(self.steps, 2):
-            inside += self._scene(number, step.view, step.done.split())
+            done.update((name.rstrip("0123456789"), name) for name in step.done.split())
+            inside += self._scene(number, step.view, done.values())
             inside += self._bar(number, step)
             inside += self._guide(number, step)
         backdrop = dict(solid=True, fill=NIGHT, layer=MENU_LAYER)
@@ -177,8 +182,9 @@ class _Tutorial:
         else:
             yield _picture([number], PICTURE, picture)
         for name in done:
-            overlay = self.find(view, name)
-            yield _picture([number], overlay["box"], overlay["picture"])
+            overlay = self.find(view, name, None)
+            if overlay:
+                yield _picture([number], overlay["box"], overlay["picture"])
         if view != self.steps[0].view:
             yield _picture([number], BACK_ARROW, "shell/back.webp")
 

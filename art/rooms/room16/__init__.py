@@ -77,13 +77,15 @@ with part("chairs", at=(3.1, 2.25, 0), rot=-68) as chairs:
 parasol(at=chairs.point(-0.62, 1.4))
 
 # The cane leans from the soil against the hibiscus, so that the first screen sees its crook and the
-# top of its shaft above the marigolds. The glasses, on the float, are shown view by view, as the float's memory
-# below takes them along.
+# top of its shaft above the marigolds.
 with flowers:
     stick = hooked_stick(at=(0.72, -0.02, 0.52), rot=(0, -70, 0))
-with bird.seat:
+# The flamingo wears the glasses, their lenses over its eyes: its neck leans 48 degrees off the
+# float's axis and its head looks along the beak. They are shown view by view, as the float's
+# memory below takes them along.
+with bird:
     glasses = sunglasses(
-        KNOBS, KNOB_COLOURS, at=(0.1, 0.14, 0.08), rot=(-8, 0, -BIRD_TURN), scale=1.6, hidden=True
+        KNOBS, KNOB_COLOURS, at=(-0.645, 0.24, 0.83), rot=(0, 0, -138), scale=0.9, hidden=True
     )
 with mower.chest.inside:
     opener = bottle_opener(at=(-0.19, -0.03, 0.128), rot=(-90, 0, -76), scale=1.9, hidden=True)
@@ -119,11 +121,11 @@ in_box = camera(mower.chest.point(0, 0, 0.25), 1.2, turn=10, tilt=46)
 at_table = camera(chairs.point(0, TABLE_Y - 0.45, 0.33), 2.05, turn=-72, tilt=26)
 # Taking the key leads back to the opened bottle's view, which must then show the spill for itself.
 at_table_again = camera(chairs.point(0, TABLE_Y - 0.45, 0.33), 2.05, turn=-72, tilt=26)
-at_door = camera(door.point(z=1.42), 5.2, turn=4, tilt=2)
+at_door = camera(door.point(z=1.3), 5.7, turn=4, tilt=2)
 
 pulled = (bird.put(NEAR_EDGE, BIRD_TURN),)
 # The cane is taken from the flowers before it can reach the float.
-hooked = pulled, glasses.shown, stick.gone, stick.shown, stick.put((3.1, -3.0, 0.1), (0, 87, 136))
+hooked = pulled, glasses.shown, stick.gone, stick.shown, stick.put((3.3, -2.73, 0.1), (0, 87, 152))
 fished = hooked, glasses.gone
 solved = [
     knob.stand_in.turned(y=angle - knob.angle) for knob, angle in zip(lock.objects.values(), KNOBS)
@@ -147,7 +149,7 @@ room.view(
     flowers=flowers,
     chairs=chairs,
     door=door.leaf,
-    mower=mower,
+    mower=aimed(mower, mower.chest),
 )
 room.view(546, at_flowers, getstick=stick)
 room.view(547, at_flowers, stick.gone)
@@ -161,7 +163,7 @@ room.view(552, in_box, unlocked, opener.shown, closebox=mower.chest.lid, getopen
 room.view(553, in_box, unlocked, closebox=mower.chest.lid)
 room.view(554, facing(lock, 0.92), back="back2", **lock.objects)
 # The table's top is part of these two, so that they stay on something when the bottle falls.
-room.view(555, at_table, useopener=aimed((bottle, cap, table.top), cap))
+room.view(555, at_table, useopener=aimed((bottle, cap, table.top), bottle))
 room.view(556, at_table_again, uncapped, bottle1=aimed((bottle, table.top), bottle))
 room.view(557, at_table, tipped, bottle2=aimed((bottle, key), key))
 room.view(558, at_table, spilled, getkey=key)
@@ -169,11 +171,10 @@ room.view(559, at_door, opendoor=aimed(door.leaf, door.leaf.lock))
 room.view(560, at_door, door.leaf.open, endlevel=zone((DOOR_WIDTH, 0.1, 2), door.point(z=0.2)))
 room.view(561, at_table, emptied)
 
-# The dials show only in the hand, or they could be read across the pool.
-room.closeup(76, studio(glasses, turn=0, tilt=10, zoom=1.12), glasses.dials.shown)
+room.closeup(76, studio(glasses, turn=0, tilt=10, zoom=1.12))
 
 room.item("stick", 1, studio(stick, roll=40))
-room.item("glasses", 2, studio(glasses, turn=18, tilt=18, roll=-18), glasses.dials.shown)
+room.item("glasses", 2, studio(glasses, turn=18, tilt=18, roll=-18))
 room.item("opener", 3, studio(opener, roll=40))
 room.item("key", 4, studio(key, roll=-45))
 

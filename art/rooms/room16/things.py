@@ -32,7 +32,7 @@ def hooked_stick(length=1.2):
 
 @prop
 def sunglasses(angles, colours):
-    """0.3 wide. The hidden part `dials` pictures two of the knobs on each lens."""
+    """0.3 wide, with two of the knobs pictured on each lens."""
     rim = gloss("#ffcf1f")
     lens = rounded([(-0.062, 0.04), (-0.054, -0.04), (0.054, -0.04), (0.062, 0.04)][::-1], 0.03, 8)
     for side in -1, 1:
@@ -48,13 +48,12 @@ def sunglasses(angles, colours):
         tube(smooth([(x * side, y, z) for x, y, z in arm]), [0.006, 0.007, 0.006, 0.008], rim)
     bridge = arc(0.03, 55, 125, (0, -0.002)) + arc(0.03, 125, 55, (0, -0.016))
     slab(bridge, 0.008, rim)
-    with part("dials", hidden=True):
-        for side, pair in (-1, slice(0, 2)), (1, slice(2, 4)):
-            dials = Canvas(112, 60)
-            for x in 28, 84:
-                dials.circle(x, 30, 19.5, "#fffaf0")
-            draw_pointers(dials, 56, 30, 50, angles[pair], "#fffaf0", colours[pair])
-            decal(0.108, dials, at=(side * 0.081, -0.002, 0.001))
+    for side, pair in (-1, slice(0, 2)), (1, slice(2, 4)):
+        dials = Canvas(112, 60)
+        for x in 28, 84:
+            dials.circle(x, 30, 19.5, "#fffaf0")
+        draw_pointers(dials, 56, 30, 50, angles[pair], "#fffaf0", colours[pair])
+        decal(0.108, dials, at=(side * 0.081, -0.002, 0.001))
 
 
 @prop
