@@ -87,8 +87,9 @@ with closets.shelf1:
     fixtures.mug(at=(0.3, -0.05, 0))
     spoon = fixtures.scoop(at=(0.27, -0.05, 0.012), rot=(0, 12, -22), scale=2.6)
 with washer.drum:
-    over_lip = [(0.29, -0.2), (0.22, -0.125), (0.14, -0.18), (0.06, -0.165)]
-    over_lip += [(-0.01, -0.185), (-0.025, -0.24), (-0.025, -0.3)]
+    # It lies on the drum's floor, and only its fringe hangs over the rim.
+    over_lip = [(0.29, -0.2), (0.22, -0.15), (0.14, -0.2), (0.06, -0.205)]
+    over_lip += [(0.0, -0.215), (-0.02, -0.235), (-0.025, -0.255)]
     unwashed, cloth2 = (linen.draped_cloth(each, over_lip, hidden=True) for each in (dirty, clean))
 with board.top:
     cloth3 = linen.ironed_cloth(
@@ -113,7 +114,7 @@ at_casket = camera(casket.point(0, -0.04, 0.25), 0.85, turn=94, tilt=36)
 at_clothes = camera(clothes.label.point(0.05, 0, -0.1), 0.66, turn=88, tilt=8)
 at_napkins = camera(napkins.point(0, -0.08, -0.14), 1.2, turn=88, tilt=0)
 at_washware = camera(linen_wall.point(0, -0.33, 0.8), 1.35, turn=86, tilt=17)
-at_corner = camera((1.15, -0.4, 1.04), 3.15, turn=3, tilt=5, lens=34, clear=1.5)
+at_corner = camera((1.15, -0.4, 0.88), 3.5, turn=3, tilt=5, lens=34, clear=1.5)
 at_basket = camera(basket.heap.point(z=0.08), 1.1, turn=-8, tilt=58)
 at_washer = camera(washer.point(0, -0.31, 0.6), 1.8, turn=6, tilt=9)
 at_drawer = camera(washer.drawer.point(0.02, -0.08, 0.05), 0.62, turn=-10, tilt=36)
@@ -194,6 +195,15 @@ room.item("cloth", 5, studio(cloth))
 room.item("cloth2", 5, studio(washed))
 room.item("cloth3", 5, studio(cloth3))
 room.item("key2", 6, studio(key2, roll=-45))
+
+# What the game remembers besides the items taken from where they lie. The doors, lids and drawers
+# are shut again on every return, and the washer's window shows none of its drum.
+dials = closets.rotary_switches.objects
+opened_closet = [dials[f"switch{i}"].states[at].pose for i, at in enumerate(SWITCHES, 1)]
+lit = [casket.light_buttons.objects[f"cir{i}"].part.shown for i in CIRCLES]
+room.remember("sack", when("scissors_test_", sack.seal.gone, sack.mouth.shown))
+room.remember("switches", when("ipuz_", opened_closet))
+room.remember("circles", when("ibox_", lit))
 
 room.answer("switches", SWITCHES)
 room.answer("program", [CARE[symbol] for symbol in NAPKINS])

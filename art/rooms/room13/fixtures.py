@@ -1,7 +1,6 @@
 """The laundry's machines, plumbing and washing things."""
 
 from kit import *
-from kit.parts import placement
 from props.decor import bucket, towels
 from props.furniture import cupboard, lidded_box, table
 from props.keys import keyhole
@@ -67,11 +66,9 @@ def closets():
     box((0.025, 0.31, 0.55), paint(WHITE), at=(0, -0.165, 0.02))
     box((1.25, 0.01, 0.55), matte(CREAM), at=(0, -0.02, 0.02))
     rod((-0.63, -0.24, 0.47), (0, -0.24, 0.47), 0.009, COPPER)
-    # The left door is hung from the middle, to hide the keyhole while that cannot be used.
-    flip = -1, 1, 1
-    case.door1.matrix @= placement((0.645, 0, 0), scale=flip)
-    case.door1.opens = slide(y=-0.03) @ swing(z=-158)
-    with case.door1, part("dials", (0.3, -0.003, 0), scale=flip):
+    # Opened less than the right one, the left door stays clear of the window.
+    case.door1.opens = swing(z=-100)
+    with case.door1, part("dials", (0.32, -0.003, 0)):
         style = LOCKS._replace(face="#e6dcf8", accent=CORAL, plate=paint(VIOLET))
         rotary_switches(style, [prints.dot()] * 7, at=(0, 0, -0.05), scale=1.3)
         decal(0.12, prints.bubbles(), at=(0, 0, 0.105))

@@ -187,8 +187,10 @@ def wardrobe():
             ball(0.013, COPPER, at=(0, -0.018, -0.042))
             box((0.15, 0.012, 0.024), fabric(darker(SKY, 0.45)), at=(0, 0.008, -0.01))
             pocket_flap(name="flap", at=(0, -0.02, 0.012))
-            pocket_flap(name="raised_flap", at=(0, 0.004, 0.012), rot=(0, 180, 0), hidden=True)
-    with part("ledge", (-0.1, 0.07, 1.0)):
+            # Lifted, the flap stands on the pocket's top edge, where it is sewn on.
+            pocket_flap(name="raised_flap", at=(0, 0.002, 0), rot=(0, 180, 0), hidden=True)
+    # Low enough that the box on it shows below the shirts' hems.
+    with part("ledge", (-0.1, 0.07, 0.78)):
         box((0.5, 0.32, 0.025), PINE, at=(0, 0.07, -0.025))
     for x, colours in (-0.35, (WHITE, SKY, WHITE, DELFT)), (0.02, (BUTTER, CREAM, LAVENDER)):
         towels(colours, at=(x, -0.08, 0.1))

@@ -25,6 +25,9 @@ class Laundry final : public RoomWith<State> {
     item("s13_cloth2", cloth2, plain());
     item("s13_cloth3", cloth3, shows(closeup(73)));
     item("s13_key2", key2, plain());
+    // The pictures follow the closet's solved switches and the box's lit circles.
+    flag("ipuz_13", ipuz);
+    flag("ibox_13", ibox);
 
     on("f13_back1", back(460));  // the whole laundry
     on("f13_back2", back(467));  // the open wardrobe
