@@ -7,7 +7,7 @@ from props.devices import wall_clock
 from props.interior import door, opened, pendant, shell, strip_light, tiled_floor, wallpaper, window
 from props.keys import flat_key, old_key
 from props.locks import facing
-from props.tools import screwdriver, screwdriver_blade, screwdriver_handle
+from props.tools import screwdriver, screwdriver_handle
 
 from . import fixtures, prints, things
 from .palette import *
@@ -70,7 +70,7 @@ with table.top:
     fixtures.shakers(at=(0.14, 0.42, 0))
 with table:
     # On the column's foot, far enough back to show above the banner from the booth.
-    sd2 = screwdriver_blade(at=(0.1, 0.17, 0.045), rot=(0, -90, 20), scale=1.7)
+    sd2 = things.bare_blade(at=(0.1, 0.17, 0.045), rot=(0, -90, 20), scale=1.7)
 
 fixtures.jukebox(at=(-3.12, -0.3, 0))
 fixtures.neon(prints.diner_sign(), 1.3, at=(-0.45, -0.03, 2.55))
@@ -188,7 +188,8 @@ room.view(
     roaster=roaster,
     closets=closets,
     microwave=micro,
-    cashier=desk,
+    # The pie stand is left out: the desk's view is of the till and the menu.
+    cashier=(desk.till, desk.menu),
     basin=(counter.basin, counter.tap),
 )
 ajar, moved = freezer.door.open, freezer.tub.open

@@ -45,6 +45,13 @@ def burger_drawing(canvas, x, y, size):
             2,
         )
         canvas.rect(-48, 4, 96, 14, PATTY, INK, 3, 6)
+        # The cheese melting down the patty: the time beside it is how long the cheese takes.
+        canvas.path(
+            "M -50 2 L 50 2 L 48 8 L 38 8 L 33 16 L 28 8 L -14 8 L -20 15 L -26 8 L -50 8 Z",
+            CHEESE,
+            INK,
+            2,
+        )
         canvas.path("M -46 18 L 46 18 C 46 34 -46 34 -46 18 Z", BUN, INK, 3)
 
 
@@ -61,9 +68,10 @@ def menu():
         shape(board, brand, 14, y + 0.3, 8.5, "#1d120c", "#9a5a2c", 0.6)
         burger_drawing(board, 35, y, 16)
         board.line([(46, y + 3), (55, y + 3)], "#6f8583", 0.8)
-        # A small microwave before the time.
+        # A small microwave with a wedge of cheese in it, before the time.
         board.rect(57, y - 4.5, 10, 8, None, CREAM, 0.9, 1.2)
         board.rect(58.4, y - 3.2, 5.6, 5.4, None, CREAM, 0.7, 0.8)
+        board.polygon([(59.3, y + 1.4), (63.1, y + 1.4), (59.3, y - 1.9)], CHEESE)
         board.circle(65.3, y - 1.8, 0.7, CREAM)
         board.circle(65.3, y + 1.2, 0.7, CREAM)
         lcd_digits(board, 85, y, 11, time)
@@ -83,21 +91,21 @@ def brand_mark():
 
 
 def sauce():
-    """A ketchup smear wiped across the patty, thinner along the finger's strokes. The burger lays
-    it short of the brand's point, which shows under its front edge."""
+    """A thick ketchup smear across the whole patty: the brand burnt into it cannot be read until
+    the sauce is wiped off."""
     blob = Canvas(100, 100, scale=6)
     blob.path(
-        "M 14 30 C 30 12 70 8 88 24 C 98 36 90 52 80 58 C 64 66 36 66 20 58 C 6 50 4 40 14 30 Z",
-        radial((50, 36), 52, "#e3332ac8", SAUCE + "c8", "#a11616d8"),
+        "M 12 22 C 30 4 70 2 88 18 C 100 34 98 66 86 78 C 68 92 34 92 16 80 C 2 68 0 40 12 22 Z",
+        radial((50, 40), 56, "#e3332a", SAUCE, "#a11616"),
     )
-    # The strokes of the finger that spread it: thinner sauce, the patty's dark beneath.
-    for y, left, right in (26, 24, 70), (40, 16, 84), (52, 28, 74):
-        blob.line([(left, y), (right, y - 3)], "#6a1410b0", 3.2)
-    for x, y, rx in (34, 22, 9), (66, 46, 7):
-        blob.ellipse(x, y, rx, 2.2, "#ff8a78c0")
+    # The strokes of the finger that spread it, darker where the sauce lies thick.
+    for y, left, right in (28, 22, 74), (48, 12, 88), (68, 22, 78):
+        blob.line([(left, y), (right, y - 3)], "#8a1712", 3.2)
+    for x, y, rx in (34, 22, 9), (66, 56, 7):
+        blob.ellipse(x, y, rx, 2.2, "#ff8a78")
     # Drips off its front edge.
-    for x, end in (30, 67), (58, 70):
-        blob.polygon([(x - 3, 60), (x + 3, 60), (x + 1.5, end), (x - 1.5, end)], SAUCE)
+    for x, end in (30, 94), (62, 96):
+        blob.polygon([(x - 3, 84), (x + 3, 84), (x + 1.5, end), (x - 1.5, end)], SAUCE)
         blob.circle(x, end, 2, SAUCE)
     return blob
 
@@ -131,8 +139,8 @@ def switch_row(canvas, positions, x, y, size):
 
 
 def hot_mark():
-    """What the heat brings out on the mug's side: the mug itself turned over and emptied, and
-    above its upturned floor the two dials that the bottle leaves open."""
+    """What the heat brings out on the mug's side: the mug itself turned over and emptied into a
+    sink, and above its upturned floor the two dials that the bottle leaves open."""
     mark = Canvas(100, 76, scale=8)
     for x in 37, 63:
         mark.circle(x, 13, 12, "#ffffff", INK, 2)
@@ -144,7 +152,9 @@ def hot_mark():
     mark.polygon([(34, 28), (66, 28), (70, 62), (30, 62)], "#ffffff", INK, 3)
     for y in 51, 56:
         mark.line([(31.5, y), (68.5, y)], CHERRY, 2.5)
-    for x, y in (41, 68), (50, 72), (59, 68):
+    # Poured away into a sink's bowl below it: where to take the mug once the coffee is in.
+    mark.path("M 18 64 L 82 64 C 80 76 20 76 18 64 Z", "#c9d2d8", INK, 2.5)
+    for x, y in (41, 66), (50, 69), (59, 66):
         mark.polygon([(x - 3, y - 1), (x, y - 6), (x + 3, y - 1)], "#3a1d0c")
         mark.circle(x, y, 3.1, "#3a1d0c")
     return mark
@@ -163,7 +173,14 @@ def silver():
     card = Canvas(100, 70, gradient((0, 0), (100, 70), "#c5ccd3", "#eef1f4", "#aeb7c0"), scale=12)
     for x in range(-30, 110, 22):
         card.polygon([(x, 70), (x + 8, 70), (x + 38, 0), (x + 30, 0)], "#e4e8ec")
+    # A corner already scratched away by someone's nail: the card and the first dial's rim show
+    # through, so that the foil reads as something to scratch.
+    card.polygon([(1, 40), (9, 36), (16, 44), (24, 52), (22, 62), (14, 69), (1, 69)], "#f8f4ea")
+    card.arc(18.69, 35, 15.5, 195, 245, INK, 0.9)
+    for x, y in (26, 50), (30, 47), (28, 56):
+        card.line([(x - 5, y + 4), (x + 4, y - 3)], "#8d969f", 0.7)
     card.rect(1, 1, 98, 68, None, "#8d969f", 1, 4)
+    card.text("SCRATCH", 62, 58, 7, "#7c858e", "block")
     return card
 
 

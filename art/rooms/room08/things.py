@@ -6,7 +6,7 @@ from kit import *
 from props.decor import bottle
 from props.decor.crockery import vessel
 from props.furniture import lidded_box
-from props.tools import screw_head
+from props.tools import BRIGHT, screw_head
 
 from . import prints
 from .palette import *
@@ -40,9 +40,9 @@ def burger():
         cyl(0.056, 0.02, mottle(PATTY, "#4a2612", 40), r=0.006, at=(0, 0, 0.029))
         with part("brand", (0, 0, 0.0495)):
             decal(0.07, prints.brand_mark(), at=(0, 0, 0.0003), rot=FLAT)
-        # A thin smear, back from the front so that the brand's point shows under its edge.
+        # The smear hides the whole brand, so that the napkin is needed to read it.
         with part("sauce", (0, 0, 0.05)):
-            decal(0.1, prints.sauce(), rough=0.25, at=(0, 0.007, 0.0006), rot=FLAT)
+            decal(0.104, prints.sauce(), rough=0.25, at=(0, 0, 0.0006), rot=FLAT)
         with part("top", (0, 0, 0.051), opens=slide(0.105, 0.02, -0.04) @ swing(z=20)):
             dome = smooth(
                 [(0, 0), (0.057, 0), (0.06, 0.012), (0.05, 0.035), (0.025, 0.045), (0, 0.047)]
@@ -128,6 +128,17 @@ def soda_bottle():
         wrapper(radius + 0.0006, 0.042, prints.scratch_clue(SWITCHES), sweep, at=(0, 0, 0.038))
     with part("silver"):
         wrapper(radius + 0.0012, 0.042, prints.silver(), sweep, rough=0.3, at=(0, 0, 0.038))
+
+
+@prop
+def bare_blade():
+    """A screwdriver's blade 0.13 long with no handle: the steel shank's six-sided end, cut off
+    square, is what the handle takes."""
+    cyl(0.0058, 0.028, steel(), r=0.0004, sides=6)
+    cyl(0.0032, 0.0012, matte("#3a3e44"), at=(0, 0, -0.0008))
+    rod((0, 0, 0.02), (0, 0, 0.1), 0.0052, BRIGHT)
+    tip = [(0.093, 0.004, 0.004), (0.108, 0.0105, 0.0035), (0.13, 0.007, 0.0008)]
+    loft([level(rectangle(2 * x, 2 * y), z) for z, x, y in tip], BRIGHT)
 
 
 @prop
