@@ -54,7 +54,7 @@ rack1 = hall.stack("Nature", "#e9d9b0", 1, at=(-2.95, 0, 0))
 rack2 = hall.stack("Mystery", EMERALD, 2, at=(1.78, 0, 0))
 rack3 = things.reading_table(at=(0.25, -2.45, 0))
 rack4 = hall.stack("History", seed=4, at=(-1.7, 0, 0))
-curtain = hall.nook_curtain(at=(-3.935, -0.5, 0))
+curtain = hall.nook_curtain(closed=0.6, at=(-3.935, -0.5, 0))
 clock = things.turret_clock(START, at=(-1.7, -0.1, HEIGHT + 0.004))
 hall.gallery(1.95, 30, at=(-3.325, 0, HEIGHT + 0.01))
 hall.gallery(3.1, 40, at=(2.75, 0, HEIGHT + 0.01))
@@ -96,7 +96,7 @@ with rack3.top:
     # The heap rests on a thin key, whose bow peeps out from under it.
     cards = things.postcards(at=(0.86, -0.24, 0.01), opens=slide(-0.06, 0.26))
     key1 = old_key(
-        GILT, "diamond", RUBY, at=(0.86, -0.25, 0.006), rot=(-90, 0, -128), scale=(1.9, 0.6, 1.9)
+        GILT, "diamond", RUBY, at=(0.89, -0.27, 0.006), rot=(-90, 0, -128), scale=(1.9, 0.6, 1.9)
     )
     book_stack(4, JEWELS, 5, at=(0.1, 0.32, 0), rot=-8)
     things.reading_lamp(9, at=(-0.82, 0.27, 0))
@@ -109,8 +109,8 @@ with rack4:
     hall.ladder_rail(at=(0, -DEPTH - 0.02, 2.6))
     decal(0.2, prints.ladder_plate(), at=(0, -DEPTH - 0.1, 2.46))
     raised = hall.ladder("#f0b468", at=(0, -1.16, 0), rot=(-12, 0, 0), hidden=True)
-# In its nook the ladder is a few shades darker, or it would be lost against the pale stone. One
-# rail shows in the gap that the curtain leaves.
+# In its nook the ladder is a few shades darker, or it would be lost against the pale stone. Half
+# of it shows in the gap that the curtain leaves, rungs and all.
 ladder = hall.ladder("#a8561e", at=(-3.9, -0.38, 0), rot=(-5, 0, 0))
 with clock.recess:
     key2 = old_key(paint("#eef1f4", 0.3), at=(0, -0.04, -0.245), scale=3.9)

@@ -259,12 +259,13 @@ def locked_tome(w=0.38, d=0.11, h=0.5):
     slab(rectangle(w - 0.02, h - 0.02, (0, h / 2)), d - 0.014, PAGES, [cavity])
     with part("hollow", at=(0.005, 0, 0.045)):
         box((w - 0.06, 0.01, h - 0.06), fabric(SAPPHIRE), at=(0, 0.02, -0.01))
-    # Hinged at the front, beside the strap on the cover, so that it opens out from the book.
-    with part("hasp", at=(w / 2 + 0.006, -d / 2 - 0.02, h / 2), opens=swing(z=-80)):
-        box((0.01, d + 0.02, 0.09), brass(), at=(0, d / 2 + 0.01, -0.045))
-        box((0.035, 0.008, 0.09), brass(), at=(-0.013, 0, -0.045))
-        hinge(0.1, brass(), at=(0, 0, 0))
     with part("cover", at=(-w / 2, -d / 2 - 0.006, 0), opens=swing(z=-128)):
+        # Hinged on the cover's edge, beside its strap: it swings out from the book, and goes with
+        # the cover when that opens.
+        with part("hasp", at=(w + 0.006, -0.014, h / 2), opens=swing(z=-80)):
+            box((0.01, d + 0.02, 0.09), brass(), at=(0, d / 2 + 0.01, -0.045))
+            box((0.035, 0.008, 0.09), brass(), at=(-0.013, 0, -0.045))
+            hinge(0.1, brass(), at=(0, 0, 0))
         box((w, 0.012, h), hide, at=(w / 2, 0, 0))
         box((w - 0.04, 0.002, h - 0.04), marble("#f0dfb8", EMERALD, 14), at=(w / 2, 0.006, 0.02))
         tooling = Canvas(76, 100)
