@@ -79,29 +79,11 @@ TEST_F(PainterTest, TextIsShrunkToItsBox) {
   EXPECT_NEAR(right, 590, 10);
 }
 
-TEST(TextureCacheTest, TheLongestUnusedGoFirstButNeverThisFrames) {
-  const Surface screen = opaque_surface(1, 1);
-  const Renderer renderer(SDL_CreateSoftwareRenderer(screen.get()));
-  TextureCache cache(*renderer, 100'000);  // room for two
-  std::string made;
-  for (const std::string frame : {"a", "b", "a", "c", "a", "b", "xyz", "xyz"}) {
-    for (const char key : frame) {
-      cache.get({key}, [&] {
-        made += key;
-        return opaque_surface(100, 100);
-      });
-    }
-    cache.end_frame();
-  }
-  EXPECT_EQ(made, "abcbxyz");
-}
-
-TEST(TextureCacheTest, WhatIsDecodedAheadIsDrawnWithoutDecodingButSparesTheLastFrame) {
-  const Surface screen = opaque_surface(1, 1);
-  const Renderer renderer(SDL_CreateSoftwareRenderer(screen.get()));
-  TextureCache cache(*renderer, 100'000);  // room for two
-  std::string made;
-  const auto draw = [&](const std::string& keys) {
+// A cache with room for two of the 100 x 100 pictures that it is given.
+class TextureCacheTest : public testing::Test {
+ protected:
+  // Draws one frame of the pictures named by KEYS, noting which had to be made.
+  void draw(const std::string& keys) {
     for (const char key : keys) {
       const auto& entry = cache.get({key}, [&] {
         made += key;
@@ -110,51 +92,53 @@ TEST(TextureCacheTest, WhatIsDecodedAheadIsDrawnWithoutDecodingButSparesTheLastF
       EXPECT_NE(entry.texture, nullptr);
     }
     cache.end_frame();
-  };
-  const auto offer = [&](const char* key) { cache.offer(key, opaque_surface(100, 100)); };
-  const auto held = [&] {
-    std::string keys;
-    for (const char key : std::string("abcde")) keys += cache.contains({key}) ? key : '.';
-    return keys;
-  };
+  }
+  void offer(const char* key) { cache.offer(key, opaque_surface(100, 100)); }
+  // KEYS, with a dot for each picture that the cache does not hold.
+  std::string held(const std::string& keys) const {
+    std::string shown;
+    for (const char key : keys) shown += cache.contains({key}) ? key : '.';
+    return shown;
+  }
+
+  const Surface screen = opaque_surface(1, 1);
+  const Renderer renderer{SDL_CreateSoftwareRenderer(screen.get())};
+  TextureCache cache{*renderer, 100'000};
+  std::string made;
+};
+
+TEST_F(TextureCacheTest, TheLongestUnusedGoFirstButNeverThisFrames) {
+  for (const std::string frame : {"a", "b", "a", "c", "a", "b", "xyz", "xyz"}) draw(frame);
+  EXPECT_EQ(made, "abcbxyz");
+}
+
+TEST_F(TextureCacheTest, WhatIsDecodedAheadIsDrawnWithoutDecodingButSparesTheLastFrame) {
   draw("a");
   draw("b");
   offer("c");
-  EXPECT_EQ(held(), ".bc..");
+  EXPECT_EQ(held("abcde"), ".bc..");
   EXPECT_TRUE(cache.upload_ahead());
   EXPECT_FALSE(cache.upload_ahead());
   cache.set_reach({"d", "e"});
   offer("d");
-  EXPECT_EQ(held(), ".b.d.");
+  EXPECT_EQ(held("abcde"), ".b.d.");
   draw("bd");
   offer("e");
-  EXPECT_EQ(held(), ".b.d.");
+  EXPECT_EQ(held("abcde"), ".b.d.");
   EXPECT_EQ(made, "ab");
 }
 
-TEST(TextureCacheTest, WhatTheNextTapMayShowStaysAndAPictureWithoutRoomGoesItself) {
-  const Surface screen = opaque_surface(1, 1);
-  const Renderer renderer(SDL_CreateSoftwareRenderer(screen.get()));
-  TextureCache cache(*renderer, 100'000);  // room for two
-  const auto draw = [&](const char* key) {
-    cache.get(key, [] { return opaque_surface(100, 100); });
-    cache.end_frame();
-  };
-  const auto held = [&] {
-    std::string keys;
-    for (const char key : std::string("abc")) keys += cache.contains({key}) ? key : '.';
-    return keys;
-  };
+TEST_F(TextureCacheTest, WhatTheNextTapMayShowStaysAndAPictureWithoutRoomGoesItself) {
   draw("a");
   draw("b");
   cache.set_reach({"a"});
-  cache.offer("c", opaque_surface(100, 100));
-  EXPECT_EQ(held(), "ab.");
+  offer("c");
+  EXPECT_EQ(held("abc"), "ab.");
   cache.set_reach({"c"});
-  cache.offer("c", opaque_surface(100, 100));
-  EXPECT_EQ(held(), ".bc");
+  offer("c");
+  EXPECT_EQ(held("abc"), ".bc");
   draw("b");
-  EXPECT_EQ(held(), ".bc");
+  EXPECT_EQ(held("abc"), ".bc");
 }
 
 }  // namespace
