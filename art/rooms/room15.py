@@ -284,7 +284,8 @@ for x in 0.15, 2.2:
     with flowerpot(0.19, at=(x, 2.5, 0)):
         foliage((0.24, 0.24, 0.19), leaf=0.06, at=(0, 0, 0.45), blooms="#e8332a")
 
-# Tall grass, the basin's rim and the earth keep each find out of sight of the first screen.
+# Tall grass and the basin's rim half hide the two halves from the first screen, and the earth
+# hides the key.
 with oak.swing:
     shovel1 = handle(at=(-0.3, 0.1, -0.44), rot=(-86, 0, -104), scale=1.15)
 for x in spread(30, -0.6, 0.95):
