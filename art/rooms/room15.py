@@ -32,14 +32,14 @@ def blade():
         face = [(x, -2.2 * x * x, z) for x in spread(9, -half, half)]
         return face + [(x, y + 0.005, z) for x, y, _ in face[::-1]]
 
-    # Steel, pressed into a ridge that runs up into a short red socket: a red spine or rim would
-    # cross the blade like an X.
+    # The steel narrows into a tongue that rises out of the top edge into a short red socket: a
+    # rim or a spine across the socket would read as an X.
     steel = metal("#b9c3cc", 0.36)
     loft([section(z * z) for z in spread(24, 0, 0.5)], steel)
-    tube(upright([(0, 0.13), (0, 0.25)]), [0.002, 0.014], steel, sides=16)
-    tube([(x, -2.2 * x * x, 0.25) for x in spread(9, -0.107, 0.107)], 0.007, metal("#8d98a3", 0.4))
-    lathe([(0.017, 0.235), (0.027, 0.27), (0.027, 0.35), (0.022, 0.35), (0.021, 0.3)], RED)
-    cyl(0.022, 0.04, matte("#1a1210"), at=(0, 0, 0.3))
+    tongue = smooth([(0.003, 0.08), (0.014, 0.16), (0.03, 0.25), (0.024, 0.3), (0.022, 0.31)])
+    lathe(tongue, steel, scale=(1, 0.35, 1))
+    lathe([(0.021, 0.29), (0.027, 0.3), (0.027, 0.35), (0.022, 0.35), (0.021, 0.32)], RED)
+    cyl(0.022, 0.04, matte("#1a1210"), at=(0, 0, 0.31))
 
 
 @prop
@@ -58,8 +58,9 @@ def swing_tree():
     tube(bough, [0.13, 0.085, 0.04], bark())
     foliage((0.6, 0.5, 0.36), "#79b544", 0.14, at=(2.2, -0.3, 3.0))
     with part("swing", at=(1.1, -0.3, 0.52)):
-        for y in -0.075, 0.075:
-            box((0.8, 0.14, 0.045), wood("#f0c541", figure=0.12), r=0.012, at=(0, y, 0))
+        with part("seat"):
+            for y in -0.075, 0.075:
+                box((0.8, 0.14, 0.045), wood("#f0c541", figure=0.12), r=0.012, at=(0, y, 0))
         for x in -0.32, 0.32:
             rope([(x, -0.11, -0.03), (x, 0, 0.4), (x, 0, 1.95 + x * 0.15)])
             rope([(x, 0.11, -0.03), (x, 0, 0.4)])
@@ -135,9 +136,12 @@ def flower_bed():
         daisy(
             (side * dice.uniform(0.5, 0.82), dice.uniform(-0.22, 0.12), 0.1), "#ffffff", dice, 0.22
         )
+    # Low in the middle of the front, so that the garden sees the loose earth and what is dug.
     for seed, angle in enumerate(spread(9, 205, 335)):
         x, y = polar(0.9, angle)
-        foliage((0.16, 0.11, 0.16), "#6aa846", 0.04, (x, y * 0.7, 0.2), "#b58cf2", seed)
+        low = abs(angle - 270) < 20
+        radii, z = ((0.16, 0.11, 0.07), 0.13) if low else ((0.16, 0.11, 0.16), 0.2)
+        foliage(radii, "#6aa846", 0.04, (x, y * 0.7, z), "#b58cf2", seed)
     with frame(at=(0, -0.12, 0.1)):
         loose_earth()
     with part("sign", at=(-0.33, 0.02, 0.1), rot=(-12, -8, 10)):
@@ -280,15 +284,16 @@ for x in 0.15, 2.2:
     with flowerpot(0.19, at=(x, 2.5, 0)):
         foliage((0.24, 0.24, 0.19), leaf=0.06, at=(0, 0, 0.45), blooms="#e8332a")
 
-# Tall grass, the basin's rim and the earth keep each find out of sight of the first screen.
+# Tall grass and the basin's rim half hide the two halves from the first screen, and the earth
+# hides the key.
 with oak.swing:
-    shovel1 = handle(at=(-0.3, 0.1, -0.44), rot=(-86, 0, -104), scale=1.15, hidden=True)
+    shovel1 = handle(at=(-0.3, 0.1, -0.44), rot=(-86, 0, -104), scale=1.15)
 for x in spread(30, -0.6, 0.95):
     spot = oak.swing.point(x, dice.uniform(-0.55, -0.42)).xy
     grass([spot], 0.24, seed=dice.randrange(99))
     daisy((*spot, 0), dice.choice(["#ffffff", "#ffe066", "#f06a5a"]), dice, 0.25, 0.032)
 with basin:
-    shovel2 = blade(at=(0.45, -0.22, 0.335), rot=(-80, 0, 112), scale=1.3, hidden=True)
+    shovel2 = blade(at=(0.45, -0.22, 0.335), rot=(-80, 0, 112), scale=1.3)
 with bed.hole:
     key = old_key(at=(-0.1, -0.02, 0.03), rot=(-80, 0, -72), scale=1.8)
 shovel3 = shovel(hidden=True)
@@ -304,19 +309,20 @@ at_bed = camera(bed.point(0, 0, 0.22), 1.75, turn=-22, tilt=46)
 at_gate = camera(gate.point(z=1.3), 4.7, turn=3, tilt=3)
 dug = bed.mound.gone, bed.hole.shown
 
-# The guide points at the sign amid the plants, and at the gate's own leaf between its posts.
+# The guide points at the swing's seat, at the sign amid the plants, and at the gate's own leaf
+# between its posts.
 room.view(
     535,
     garden,
-    swing=oak.swing,
+    swing=aimed(oak.swing, oak.swing.seat),
     fountain=basin,
     plants=aimed(bed, bed.sign),
     gate=aimed(gate, gate.leaf),
 )
-room.view(536, at_swing, shovel1.shown, getshovel1=shovel1)
-room.view(537, at_swing)
-room.view(538, at_fountain, shovel2.shown, getshovel2=shovel2)
-room.view(539, at_fountain)
+room.view(536, at_swing, getshovel1=shovel1)
+room.view(537, at_swing, shovel1.gone)
+room.view(538, at_fountain, getshovel2=shovel2)
+room.view(539, at_fountain, shovel2.gone)
 room.view(540, at_bed, useshovel3=bed.mound)
 room.view(541, at_bed, dug, getkey=key)
 room.view(542, at_bed, dug, key.gone)
@@ -330,3 +336,6 @@ room.item("shovel1", 1, studio(shovel1, roll=45))
 room.item("shovel2", 2, studio(shovel2, roll=45))
 room.item("shovel3", 2, studio(shovel3, roll=45))
 room.item("key", 3, studio(key, roll=-45))
+
+# The key lies in the earth until it is dug up, so the bed remembers it with the hole.
+room.remember("bed", when("shovel3_test_", *dug), when("key_pos_", *dug, key.gone))
