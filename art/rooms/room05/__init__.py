@@ -71,17 +71,17 @@ with bed:
     with part("glimmer", hidden=True) as glimmer:
         spotlight((0.45, -0.95, 0.3), (-0.5, -0.95, 0.05), "#ffdca8", 45, 80, 1)
 
-# An item is hidden until its own view shows it, unless something already covers it.
 with bed.sheet:
-    tape = tape_roll(items.TAPE, at=(0.1, -0.15, 0.037), rot=FLAT, scale=2.05, hidden=True)
+    tape = tape_roll(items.TAPE, at=(0.1, -0.15, 0.037), rot=FLAT, scale=2.05)
 with bed, frame(at=(-0.47, -0.8, 0.01), rot=(-35, 0, 90)):
-    key1 = old_key(paint("#ffcf45", 0.3), "ring", POPPY, rot=(0, -77, 0), scale=2.6, hidden=True)
+    key1 = old_key(paint("#ffcf45", 0.3), "ring", POPPY, rot=(0, -77, 0), scale=2.6)
+# Hidden behind the painting, it lies on the ledge once the painting has been moved.
 with ledge.top:
     sd = screwdriver(POPPY, at=(-0.18, 0, 0.036), rot=(0, 93, 6), scale=2.2, hidden=True)
 with easel.rest:
     easel_half = items.half_stick(rot=(-5, 2, 0), scale=1.45)
 with paints.trough:
-    box_half = items.half_stick(at=(-0.245, 0, 0.022), rot=(-90, 0, -90), scale=1.08, hidden=True)
+    box_half = items.half_stick(at=(-0.245, 0, 0.022), rot=(-90, 0, -90), scale=1.08)
 with commode.drawer1.linen:
     alarm = items.alarm_clock(CODE, at=(0, -0.03, 0.055), rot=(-90, 0, -20), scale=1.12)
 with commode.drawer2.linen:
@@ -105,7 +105,7 @@ at_bed = camera(bed.point(0.3, -0.95, 0.48), 2.3, turn=66, tilt=19, lens=34)
 under_bed = camera(bed.point(-0.1, -0.97, 0.12), 1.3, turn=90, tilt=9, lens=22)
 at_commode = camera(commode.point(0, -0.38, 0.6), 1.9, turn=-4, tilt=40)
 at_painting = camera(wall_painting.point(0.03, -0.1, -0.55), 2.05, turn=3, tilt=17, lens=42)
-at_easel = camera(easel.point(0.26, -0.2, 1.12), 2.4, turn=-12, tilt=11, lens=42)
+at_easel = camera(easel.point(0.26, -0.2, 1.0), 2.4, turn=-12, tilt=11, lens=42)
 at_table = camera(paints.point(0, 0, 0.8), 1.2, turn=-8, tilt=27)
 at_paints = camera(paints.paint_box.point(0.1, 0, 0.1), 0.82, turn=-3, tilt=58)
 at_sheet = camera(pad.point(0, -0.012, 0.016), 0.51, turn=-11, tilt=76, lens=50)
@@ -117,6 +117,7 @@ by_easel = {"usebrush1": easel.paint, "paints2": paints}
 lower_open = {"closedrwr": drawer2, "opendrwr1": drawer1}
 above_table = zone((0.95, 0.05, 1.6), (DOOR_X, -0.05, 0.5))
 askew = wall_painting.open
+washed = pad.dry.gone, pad.washed.shown
 
 room.view(
     135,
@@ -129,14 +130,15 @@ room.view(
     door=above_table,
 )
 room.view(136, at_bed, movepillow=bed.pillow, underbed=bed.gap)
-room.view(137, at_bed, bed.pillow.open, tape.shown, **in_bed, gettape=tape)
-room.view(138, at_bed, bed.pillow.open, **in_bed)
-room.view(139, under_bed, glimmer.shown, key1.shown, back="back2", getkey1=key1)
-room.view(140, under_bed, glimmer.shown, back="back2")
+room.view(137, at_bed, bed.pillow.open, **in_bed, gettape=tape)
+room.view(138, at_bed, bed.pillow.open, tape.gone, **in_bed)
+room.view(139, under_bed, glimmer.shown, back="back2", getkey1=key1)
+room.view(140, under_bed, glimmer.shown, key1.gone, back="back2")
 room.view(141, at_commode, opendrwr1=drawer1, opendrwr2=drawer2)
 room.view(142, at_commode, drawer1.open, closedrwr=drawer1, getalarm=alarm)
 room.view(143, at_commode, drawer1.open, alarm.gone, closedrwr=drawer1)
-unlocked = drawer2.open, commode.digit_lock.gone, commode.solved.shown  # on the code it took
+on_code = commode.solved.shown  # the wheels on the code that opened it
+unlocked = drawer2.open, on_code
 room.view(144, at_commode, unlocked, **lower_open, getbrush1=brush1)
 room.view(145, at_commode, unlocked, brush1.gone, **lower_open)
 room.view(146, facing(commode.panel), back="back3", **commode.digit_lock.objects)
@@ -149,12 +151,12 @@ room.view(153, at_painting, askew, sd.shown, movesd2=wall_painting, getsd=sd)
 room.view(154, at_painting, askew, movesd3=wall_painting)
 room.view(155, at_painting, movesd4=wall_painting)
 room.view(156, at_table, paints3=paints.paint_box, sheet1=pad)
-room.view(157, at_paints, box_half.shown, back="back4", getstick2=box_half)
-room.view(158, at_paints, back="back4", sheet1=pad)
-room.view(160, at_sheet, pad.cover.gone, pad.dry.shown, back="back4", usebrush2=pad)
-room.view(161, at_sheet, pad.cover.gone, pad.washed.shown, back="back4")
-room.view(162, at_door, paints.gone, opendoor=way_out.leaf)
-room.view(163, at_door, paints.gone, opened(way_out), endlevel=way_out.doorway)
+room.view(157, at_paints, back="back4", getstick2=box_half)
+room.view(158, at_paints, box_half.gone, back="back4", sheet1=pad)
+room.view(160, at_sheet, pad.cover.gone, back="back4", usebrush2=pad)
+room.view(161, at_sheet, pad.cover.gone, washed, back="back4")
+room.view(162, at_door, opendoor=way_out.leaf)
+room.view(163, at_door, opened(way_out), endlevel=way_out.doorway)
 
 unscrewed, hatch = alarm.screws.gone, alarm.hatch
 clock_face = studio(alarm, turn=items.CLOCK_TURN, tilt=3)
@@ -181,6 +183,12 @@ room.item("brush1", 5, studio(brush1, roll=45))
 room.item("brush2", 5, studio(brush2, roll=45))
 room.item("box", 6, studio(box, tilt=45))
 room.item("key2", 6, studio(key2, roll=-45))
+
+# What the game remembers besides the items taken from where they lie.
+room.remember("wheels", when("ilock_", on_code))
+room.remember("screwdriver", when("sd_pos2_", sd.shown), when("sd_pos_", sd.gone))
+room.remember("box_half", when("stick2_pos_", box_half.gone))
+room.remember("sheet", when("brush2_test_", washed))
 
 room.answer("lock", CODE)
 room.answer("order", ORDER)

@@ -40,7 +40,7 @@ def bed():
     shoved = slide(-0.14, 0.2, 0.14) @ swing(x=52)
     with part("pillow", (0.03, -0.36, MATTRESS + 0.12), opens=shoved):
         cushion(fabric(SUNFLOWER), at=(0, -0.25, -0.05), rot=(-78, 0, 0), scale=(2.05, 1.65, 1.35))
-    zone((0.05, 1.6, 0.34), (0.54, -1.1, 0), name="gap")
+    zone((0.05, 1.6, 0.2), (0.54, -1.1, 0.14), name="gap")
 
 
 def _bed_end(height):
@@ -103,7 +103,7 @@ def canvas_roll(length=0.7):
 @prop
 def commode(code):
     """Parts: drawer1 and drawer2, each with its `linen` to lay things on, panel, digit_lock, and
-    `solved` (hidden), the lock once more on the code."""
+    `solved` (hidden), the lock once more on the code, a hair in front so that it covers it."""
     chest = chest_of_drawers(
         (1.05, 0.5, 0.86),
         rows=2,
@@ -125,7 +125,7 @@ def commode(code):
         decal(0.3, clues.lock_plaque())
         style = ANTIQUE._replace(plate=paint(NAVY))
         digit_lock("000", style, at=(0.04, -0.0006, -0.027))
-        digit_lock(code, style, at=(0.04, -0.0006, -0.027), name="solved", hidden=True)
+        digit_lock(code, style, at=(0.04, -0.0016, -0.027), name="solved", hidden=True)
 
 
 def _garland():
@@ -288,12 +288,13 @@ def _colour_chart():
 
 @prop
 def sketch_pad(order):
-    """Parts: cover, which folds back out of sight, and the hidden `dry` and `washed` sheets."""
+    """Parts: cover, which folds back out of sight, the `dry` sheet under it and the hidden
+    `washed` one."""
     box((0.48, 0.32, 0.016), matte("#fffaf0"), r=0.002)
     for x in spread(18, -0.22, 0.22):
         ring(0.014, 0.0018, steel(), at=(x, 0.155, 0.014), rot=SIDEWAYS)
     for name, sheet in ("dry", clues.wax_sheet()), ("washed", clues.wax_sheet(order)):
-        with part(name, (0, 0, 0.016), FLAT, hidden=True):
+        with part(name, (0, 0, 0.016), FLAT, hidden=name == "washed"):
             decal(0.476, sheet)
     with part("cover", (0, 0.16, 0.018), (-2, 0, 0)):
         box((0.47, 0.305, 0.003), matte(POPPY), at=(0, -0.155, 0))

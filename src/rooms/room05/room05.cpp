@@ -6,13 +6,13 @@ namespace latchkey {
 namespace {
 
 struct State {
+  // Picking up a half sets stick1.pos at the easel and stick2.pos at the paint box, whichever
+  // button it shows.
   Item stick1, stick2, stick3, tape, key1, alarm, sd, brush1, brush2, box, key2;
-  bool stick1_pos = false;  // the half behind the canvas is taken
-  bool stick2_pos = false;  // the half in the paint box is taken
-  bool sd_pos2 = false;     // the screwdriver has fallen from behind the painting
-  bool ilock = false;       // the lower drawer's digits are solved
-  bool ibox = false;        // the box's buttons are solved
-  std::size_t ipuz = 0;     // how many of them have been pressed in order
+  bool sd_pos2 = false;  // the screwdriver has fallen from behind the painting
+  bool ilock = false;    // the lower drawer's digits are solved
+  bool ibox = false;     // the box's buttons are solved
+  std::size_t ipuz = 0;  // how many of them have been pressed in order
 };
 
 class Attic final : public RoomWith<State> {
@@ -29,6 +29,8 @@ class Attic final : public RoomWith<State> {
     item("s05_brush2", brush2, plain());
     item("s05_box", box, shows(closeup(28)));
     item("s05_key2", key2, plain());
+    flag("sd_pos2_05", sd_pos2);
+    flag("ilock_05", ilock);
 
     on("f05_back1", back(135));  // the whole attic
     on("f05_back2", back(136));  // the bed
@@ -37,13 +39,13 @@ class Attic final : public RoomWith<State> {
 
     // Half a stick is behind the easel's canvas, and half among the paints.
     on("f05_easel", navigate(149));
-    on("f05_moveeasel", mover(sndMove1, when(stick1_pos, 151).otherwise(150)));
-    on("f05_getstick1", pick_up_part(stick1_pos, stick2_pos, stick1, stick2, 151));
+    on("f05_moveeasel", mover(sndMove1, when(stick1.pos, 151).otherwise(150)));
+    on("f05_getstick1", pick_up_part(stick1.pos, stick2.pos, stick1, stick2, 151));
     on("f05_moveeasel2", mover(sndOpenbox, 149));
     on("f05_paints", navigate(156));
     alias("s05_paints2", "f05_paints");
-    on("f05_paints3", navigate(when(stick2_pos, 158).otherwise(157)));
-    on("f05_getstick2", pick_up_part(stick2_pos, stick1_pos, stick1, stick2, 158));
+    on("f05_paints3", navigate(when(stick2.pos, 158).otherwise(157)));
+    on("f05_getstick2", pick_up_part(stick2.pos, stick1.pos, stick1, stick2, 158));
 
     // Joined with the tape from under the pillow, they reach the key under the bed.
     on("f05_bed", navigate(136));
