@@ -69,8 +69,9 @@ with table.top:
     fixtures.napkins(at=(-0.1, 0.42, 0))
     fixtures.shakers(at=(0.14, 0.42, 0))
 with table:
-    # On the column's foot, far enough back to show above the banner from the booth.
-    sd2 = things.bare_blade(at=(0.1, 0.17, 0.045), rot=(0, -90, 20), scale=1.7)
+    # On a light floor tile beside the column, where the booth's view sees it clear of the banner:
+    # on a dark one the steel mirrors the dark and is lost.
+    sd2 = things.bare_blade(at=(-0.19, 0.3, 0.01), rot=(0, -90, -8), scale=1.7)
 
 fixtures.jukebox(at=(-3.12, -0.3, 0))
 fixtures.neon(prints.diner_sign(), 1.3, at=(-0.45, -0.03, 2.55))
@@ -134,7 +135,7 @@ at_burger = camera(burger, 0.42, tilt=40, clear=0.5)
 at_booth2 = camera(booth2.seat.point(0, 0.05, 0.12), 1.25, tilt=55, clear=0.6)
 at_box = camera(chest, 0.46, tilt=55, clear=0.5)
 at_table = camera(table.top.point(-0.08, -0.05, -0.13), 1.58, turn=90, tilt=22, clear=1.0)
-under_table = camera(table.point(0.12, 0.02, 0.1), 0.6, turn=90, tilt=32, clear=0.5)
+under_table = camera(table.point(-0.3, 0.28, 0.05), 0.6, turn=90, tilt=36, clear=0.5)
 # Wide enough for the pie on the cash desk, which the dining room shows too.
 kitchen = viewpoint((1.4, -3.8, 2.05), (1.4, 0, 1.05), lens=26)
 # Far enough back for the lower shelf's tubs to stand clear of the banner.
@@ -146,7 +147,8 @@ at_basin = camera(counter.basin, 0.8, tilt=50, clear=1.0)
 at_micro = camera(micro, 0.9, tilt=12, clear=1.0)
 at_closets = camera(closets.point(0, -0.2, 0.28), 1.55, tilt=4, clear=1.6)
 at_toaster = camera(roaster.point(-0.1, 0, 0.1), 0.82, tilt=18, clear=1.0)
-at_door = camera(way_out.point(0.3, 0, 1.02), 3.0, tilt=4, lens=28, clear=2.2)
+# Far enough back for the kick plate to stand clear of the banner.
+at_door = camera(way_out.point(0.15, 0, 0.88), 3.6, tilt=4, lens=28, clear=2.2)
 
 booths = {"sofa1": booth1, "sofa2": booth2, "table": (table, bottle)}
 dining = {
@@ -173,7 +175,8 @@ room.view(247, at_box, loose, chest.lid.open, back="back3", closebox=chest.lid, 
 room.view(248, at_box, loose, chest.lid.open, key1.gone, back="back3", closebox2=chest.lid)
 
 with table:
-    under = zone((0.5, 0.5, 0.42), at=(0, 0, 0.22))
+    # The space under the top, and the floor where the blade lies by its left edge.
+    under = zone((0.5, 0.85, 0.42), at=(0, 0.17, 0.22)), zone((0.3, 0.2, 0.1), at=(-0.3, 0.3, 0.05))
 seats = {"sofa1": booth1.seat, "sofa2": booth2.seat}
 room.view(249, at_table, getbottle=bottle, undertable=under, **seats)
 room.view(250, at_table, bottle.gone, undertable=under, **seats)

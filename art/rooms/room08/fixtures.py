@@ -1,5 +1,7 @@
 """The diner's furniture and machines."""
 
+import math
+
 from kit import *
 from props.decor import mug
 from props.furniture import cupboard
@@ -411,13 +413,16 @@ def pie_stand():
     with frame(at=(0, 0, 0.09)):
         cyl(0.13, 0.04, mottle("#e8b070", "#c98a48", 30), top=0.12)
         cyl(0.115, 0.006, gloss(WINE), at=(0, 0, 0.04))
-        for angle in around(6):
-            box(
-                (0.11, 0.012, 0.008),
-                mottle("#f0c080", "#d09858", 30),
-                at=polar(0.0, angle, 0.045),
-                rot=angle,
-            )
+        # A woven lattice of parallel strips, with no spokes that could read as a star.
+        for offset in -0.075, -0.025, 0.025, 0.075:
+            reach = 2 * math.sqrt(0.112**2 - offset**2)
+            for angle in 0, 90:
+                box(
+                    (reach, 0.014, 0.008),
+                    mottle("#f0c080", "#d09858", 30),
+                    at=polar(offset, angle + 90, 0.045),
+                    rot=angle,
+                )
         lathe(
             smooth([(0.15, 0), (0.15, 0.14), (0.1, 0.2), (0.02, 0.215), (0, 0.215)]),
             glass("#f4fbff", 0.95),

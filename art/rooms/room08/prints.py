@@ -33,7 +33,7 @@ def lcd_digits(canvas, x, y, height, digits):
         canvas.text(digit, x + dx, y, height * 0.66, "#ffc46b", "lcd")
 
 
-def burger_drawing(canvas, x, y, size):
+def burger_drawing(canvas, x, y, size, cheese):
     with canvas.at(x, y, scale=size / 100):
         canvas.path("M -46 -4 C -46 -44 46 -44 46 -4 Z", BUN, INK, 3)
         for sx, sy in (-20, -22), (0, -30), (18, -20), (-6, -16):
@@ -45,18 +45,23 @@ def burger_drawing(canvas, x, y, size):
             2,
         )
         canvas.rect(-48, 4, 96, 14, PATTY, INK, 3, 6)
-        # The cheese melting down the patty: the time beside it is how long the cheese takes.
-        canvas.path(
-            "M -50 2 L 50 2 L 48 8 L 38 8 L 33 16 L 28 8 L -14 8 L -20 15 L -26 8 L -50 8 Z",
-            CHEESE,
-            INK,
-            2,
-        )
+        if cheese:
+            canvas.path(
+                "M -50 2 L 50 2 L 48 8 L 38 8 L 33 16 L 28 8 L -14 8 L -20 15 L -26 8 L -50 8 Z",
+                CHEESE,
+                INK,
+                2,
+            )
         canvas.path("M -46 18 L 46 18 C 46 34 -46 34 -46 18 Z", BUN, INK, 3)
 
 
+BRAND = "heart"
+
+
 def menu():
-    """The board over the till: each burger's brand, and how long it takes in the microwave."""
+    """The board over the till: each burger's brand, and how long it takes in the microwave. Only
+    the burger of the brand under the sauce is a cheeseburger, and only its microwave holds a
+    wedge of cheese, so that one row alone gives the cheese's time."""
     rows = [("star", "315"), ("heart", "426"), ("moon", "182"), ("diamond", "253")]
     board = Canvas(100, 80, "#1e2a2c", scale=12)
     board.rect(2, 2, 96, 76, None, "#f6efd8", 1.2, 4)
@@ -66,12 +71,15 @@ def menu():
         # The patty with the brand burnt into it, as the burger shows it under its top.
         board.ellipse(14, y, 8, 6.6, PATTY, CREAM, 0.9)
         shape(board, brand, 14, y + 0.3, 8.5, "#1d120c", "#9a5a2c", 0.6)
-        burger_drawing(board, 35, y, 16)
+        cheese = brand == BRAND
+        burger_drawing(board, 35, y, 16, cheese)
         board.line([(46, y + 3), (55, y + 3)], "#6f8583", 0.8)
-        # A small microwave with a wedge of cheese in it, before the time.
+        # A small microwave before the time, the cheese's row with its wedge inside.
         board.rect(57, y - 4.5, 10, 8, None, CREAM, 0.9, 1.2)
         board.rect(58.4, y - 3.2, 5.6, 5.4, None, CREAM, 0.7, 0.8)
-        board.polygon([(59.3, y + 1.4), (63.1, y + 1.4), (59.3, y - 1.9)], CHEESE)
+        if cheese:
+            board.polygon([(59, y + 1.8), (63.6, y + 1.8), (59, y - 2.2)], CHEESE)
+            board.circle(60.2, y + 0.7, 0.45, "#c98a10")
         board.circle(65.3, y - 1.8, 0.7, CREAM)
         board.circle(65.3, y + 1.2, 0.7, CREAM)
         lcd_digits(board, 85, y, 11, time)
@@ -79,8 +87,7 @@ def menu():
 
 
 MENU, BURGERS = menu()
-TIME = dict(BURGERS)["heart"]
-BRAND = "heart"
+TIME = dict(BURGERS)[BRAND]
 
 
 def brand_mark():
@@ -139,24 +146,37 @@ def switch_row(canvas, positions, x, y, size):
 
 
 def hot_mark():
-    """What the heat brings out on the mug's side: the mug itself turned over and emptied into a
-    sink, and above its upturned floor the two dials that the bottle leaves open."""
+    """What the heat brings out on the mug's side, read left to right: the mug tipped over a sink
+    with a tap, its coffee running out, an arrow, and the emptied mug upside down with its floor
+    drawn large above it, two dials on it left to ask."""
     mark = Canvas(100, 76, scale=8)
-    for x in 37, 63:
-        mark.circle(x, 13, 12, "#ffffff", INK, 2)
-        mark.text("?", x, 13, 15, "#6f6a60", "block")
-    # Floor up and mouth down, with its handle and its two red bands by the rim.
-    handle = "M 62 34 C 90 32 90 60 66 58"
-    mark.path(handle, None, INK, 9)
-    mark.path(handle, None, "#ffffff", 4.5)
-    mark.polygon([(34, 28), (66, 28), (70, 62), (30, 62)], "#ffffff", INK, 3)
-    for y in 51, 56:
-        mark.line([(31.5, y), (68.5, y)], CHERRY, 2.5)
-    # Poured away into a sink's bowl below it: where to take the mug once the coffee is in.
-    mark.path("M 18 64 L 82 64 C 80 76 20 76 18 64 Z", "#c9d2d8", INK, 2.5)
-    for x, y in (41, 66), (50, 69), (59, 66):
-        mark.polygon([(x - 3, y - 1), (x, y - 6), (x + 3, y - 1)], "#3a1d0c")
-        mark.circle(x, y, 3.1, "#3a1d0c")
+    # The sink: a bowl under a tap with its hot and cold knobs.
+    mark.path("M 8 54 L 8 22 C 8 12 20 12 20 21", None, "#8d969f", 3.5)
+    mark.circle(3, 46, 2.6, CHERRY, INK, 1)
+    mark.circle(13, 46, 2.6, "#3a7bd5", INK, 1)
+    mark.polygon([(2, 54), (46, 54), (41, 72), (7, 72)], "#c9d2d8", INK, 2.5)
+    mark.line([(1, 54), (47, 54)], INK, 3)
+    # The mug, mouth down to the right, pouring into the bowl.
+    with mark.at(30, 32, turn=125):
+        mark.polygon([(-11, -13), (11, -13), (13, 13), (-13, 13)], "#ffffff", INK, 2.5)
+        for y in -7, -3:
+            mark.line([(-11.5, y), (11.5, y)], CHERRY, 2.2)
+    mark.path("M 41 41 C 43 46 42 52 40 62", None, "#3a1d0c", 3.5)
+    # Then: look under it.
+    mark.line([(48, 42), (58, 42)], INK, 2.5)
+    mark.polygon([(57, 37), (63, 42), (57, 47)], INK)
+    handle = "M 86 50 C 99 50 99 66 88 66"
+    mark.path(handle, None, INK, 6)
+    mark.path(handle, None, "#ffffff", 2.5)
+    mark.polygon([(69, 46), (87, 46), (90, 72), (66, 72)], "#ffffff", INK, 2.5)
+    for y in 64, 68:
+        mark.line([(67, y), (89, y)], CHERRY, 2)
+    mark.line([(70, 44), (72, 34)], INK, 1.5)
+    mark.line([(86, 44), (84, 34)], INK, 1.5)
+    mark.circle(78, 19, 17, "#f6f1e6", INK, 2.5)
+    for x in 71, 85:
+        mark.circle(x, 19, 6.5, "#ffffff", INK, 1.5)
+        mark.text("?", x, 19, 9, "#6f6a60", "block")
     return mark
 
 

@@ -112,7 +112,8 @@ def cup(hot=False):
     with part("floor", (0, 0, 0.0062)):
         decal(0.058, prints.cup_bottom(SWITCHES), at=(0, 0, 0.0003), rot=FLAT)
     if hot:
-        wrapper(0.0428, 0.064, prints.hot_mark(), 112, at=(0, 0, 0.014))
+        # Turned towards the handle, to face the camera that sees the mug from its front right.
+        wrapper(0.0428, 0.064, prints.hot_mark(), 112, at=(0, 0, 0.014), rot=(0, 0, 22))
     with part("coffee", (0, 0, 0.082), hidden=True):
         cyl(0.041, 0.003, gloss("#3a1d0c"))
         ring(0.03, 0.004, gloss("#c79766"), at=(0, 0, 0.003))
