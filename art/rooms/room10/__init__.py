@@ -79,6 +79,8 @@ with outlook:
         box((1.12, 0.004, 1.22), glass("#c9d8ee", 0.82), at=(0, 0.135, 0.015))
         # Beads of rain on the glass, in front of the key: it hangs outside.
         decal(1.1, prints.raindrops(), at=(0, 0.132, 0.625))
+        # An old chip in the glass beside the key: the pane is no more than glass.
+        decal(0.2, prints.chip(), at=(0.2, 0.131, 0.42))
     with part("broken", hidden=True):
         jagged = [
             (0.12, 0.18),
@@ -116,7 +118,9 @@ with outlook:
     key2 = old_key(metal("#ffd45a", 0.25), "ring", at=(0.3, 0.143, 0.16), scale=2)
     lamp((0.15, 0.145, 0.6), "#ffe2b0", 4, 0.05)
     # Drawn back in through the hole with the key, on the line that runs to the player's hand.
-    fishing = things.magnet_on_wire((-0.19, -1.0, 0.3), at=(0.31, 0.1, 0.3), scale=1.4, hidden=True)
+    fishing = things.magnet_on_wire(
+        (-0.08, -0.7, -0.45), at=(0.31, 0.1, 0.3), scale=1.4, hidden=True
+    )
     held_key = old_key(
         metal("#ffd45a", 0.25), "ring", at=(0.33, 0.09, 0.075), rot=(0, 12, 0), scale=2, hidden=True
     )
@@ -146,7 +150,8 @@ with writing_desk.top:
     decal(0.34, prints.blotter(), at=(-0.3, -0.08, 0.0006), rot=FLAT)
     # Clear of the books' row, between it and the phone.
     tray_ = things.ashtray(at=(0.28, 0.2, 0), scale=1.3)
-    cigar = things.cigar(at=(0.28, 0.2, 0.018), rot=-25, scale=1.3)
+    # Left burning: its glow and its smoke catch the eye on the dark desk.
+    cigar = things.cigar(TIME, lit=True, at=(0.28, 0.2, 0.018), rot=-25, scale=1.3)
     teacup(at=(0.6, -0.18, 0), scale=1.1)
 # A reading chair out on the floor, clear of the desk, so that only the desk opens the desk.
 armchair(leather(OXBLOOD), at=(-1.1, -2.9, 0), rot=125, scale=0.85)
@@ -165,10 +170,17 @@ cabinet = chest_of_drawers(
     material=MAHOGANY,
     pulls="cup",
     fittings=BRASS,
-    lining="#3a2a20",
+    lining="#c9b48a",
     legs=None,
     at=(-0.05, -0.27, 0),
 )
+# A little light in each drawer, for the views that show it open.
+drawer_lights = []
+for number in range(1, 6):
+    with cabinet.all(f"drawer{number}")[0]:
+        with part("light", hidden=True) as light:
+            lamp((0, -0.12, 0.09), LAMPLIGHT, 1.2, 0.08)
+        drawer_lights.append(light)
 with cabinet.top:
     world = things.globe(at=(-0.3, 0.02, 0))
     wireless = things.tombstone_radio(MAZE_START, at=(0.25, 0.03, 0))
@@ -248,17 +260,20 @@ with stand.top:
         things.fedora()
 with stand.top:
     # Laid across the hooks under the hat, its red grip sticking out under the brim.
-    crank = things.t_handle(at=(0.0, -0.13, -0.085), rot=(90, 0, 82))
+    crank = things.t_handle(at=(0.0, -0.17, -0.1), rot=(90, 0, 82))
 with stand.hook1:
     coat = things.trench_coat(at=(0, 0, 0))
 with coat.pocket:
-    wire = wire_coil(at=(0, -0.012, -0.075), rot=(8, 0, 0), scale=0.95)  # hanging out
+    wire = wire_coil(at=(0, -0.014, -0.09), rot=(8, 0, 0), scale=1.2)  # hanging out
 
 # The carpet, and under it the hatch.
 rug_ = things.carpet((2.6, 1.5), 0.9, at=(0.9, -2.45, 0))
 trap = things.hatch(prints.dial_card(STOPS), at=(1.75, -2.55, 0))
 with trap.socket:
     fitted = things.t_handle(at=(0, 0, 0.006), hidden=True)
+# The fitted handle lifts the carpet laid back over it; turned back, the bulge folds under.
+with rug_.flap:
+    bulge = things.rug_bulge(OXBLOOD, at=(0.45, -0.26, 0.0004), hidden=True)
 
 # Clutter: a decanter, a plant, books.
 house_plant("palm", 1.2, "#3a2a20", at=(-3.1, -2.5, 0))
@@ -277,9 +292,9 @@ for x in 0.45, 2.3:
 
 
 # Only for close-ups and icons.
-smoke = things.cigar(hidden=True)
+smoke = things.cigar(TIME, hidden=True)
 with part("under_lens", hidden=True) as under_lens:
-    things.cigar()
+    things.cigar(TIME)
     # Held upright between the eye and the band, so that the band is seen through the glass.
     lens_over = magnifier(at=(0.033, -0.045, 0.011 - 0.104), scale=0.7)
     lens_over.lens.hidden = True  # its glass would hide what it is held over
@@ -301,7 +316,8 @@ at_phone = viewpoint((-1.85, -0.95, 1.2), (-1.93, -0.36, 0.8), lens=40)
 at_books = viewpoint((-2.28, -1.35, 1.4), (-2.32, -0.42, 0.74), lens=36)
 at_casebook = viewpoint((-2.26, -1.2, 1.42), (-2.26, -0.6, 0.78), lens=40)
 at_paper = viewpoint((-2.62, -1.35, 1.55), (-2.65, -0.6, 0.76), lens=40)
-at_window = viewpoint((-2.4, -1.45, 1.75), (-2.4, 0, 1.74), lens=24)
+# The sill's pull stands clear of the banner.
+at_window = viewpoint((-2.4, -1.45, 1.75), (-2.4, 0, 1.7), lens=22)
 # From a little above the cabinet's top, so that an open drawer shows its inside.
 at_cabinet = viewpoint((-0.05, -2.7, 1.45), (-0.05, 0, 0.52), lens=25)
 at_globe = viewpoint((-0.3, -1.3, 1.9), (-0.35, -0.24, 1.38), lens=40)
@@ -400,6 +416,7 @@ for shown in range(1, 6):
         346 + shown,
         at_cabinet,
         drawers[shown - 1].moved(y=-0.2),  # pulled half out, clear of the drawers below
+        drawer_lights[shown - 1].shown,
         **on_top,
         **others,
         closedrwr=drawers[shown - 1],
@@ -411,8 +428,9 @@ sphere = world.sphere
 spun = sphere.turned(z=-30)
 room.view(352, at_globe, back="back4", globe1=sphere)
 room.view(353, at_globe, spun, back="back4", globe2=sphere)
-room.view(354, at_globe, spun, sphere.cap.open, back="back4", getkey1=key1)
-room.view(355, at_globe, spun, sphere.cap.open, key1.gone, back="back4", globe3=sphere)
+undone = sphere.cap.open, sphere.cap.hasp.open
+room.view(354, at_globe, spun, undone, back="back4", getkey1=key1)
+room.view(355, at_globe, spun, undone, key1.gone, back="back4", globe3=sphere)
 front = wireless.front
 room.view(356, at_radio, back="back4", openradio=front)
 room.view(357, at_radio, front.open, back="back4", closeradio=front, getmagnet=horseshoe)
@@ -428,18 +446,19 @@ room.view(364, at_coat, wire.gone, back="back6")
 turned_back = rug_.flap.open
 room.view(365, at_carpet, lit, carpet1=rug_.flap)
 room.view(366, at_carpet, lit, turned_back, carpet2=rug_.flap, usehandle=trap.socket)
-room.view(367, at_carpet, lit, turned_back, fitted.shown, carpet2=rug_.flap, openhole=trap.lid)
+handled = fitted.shown, bulge.shown
+room.view(367, at_carpet, lit, turned_back, handled, carpet2=rug_.flap, openhole=trap.lid)
 room.view(
     368,
     at_carpet,
     lit,
     turned_back,
-    fitted.shown,
+    handled,
     trap.lid.open,
     carpet2=rug_.flap,
     zoomhole=trap.pit,
 )
-room.view(384, at_hole, lit, turned_back, fitted.shown, trap.lid.open, back="back9")
+room.view(384, at_hole, lit, turned_back, handled, trap.lid.open, back="back9")
 
 room.view(369, at_safe, opensafe1=door1, opensafe2=door2)
 room.view(370, at_safe, door1.open, opensafe2=door2, closesafe=door1, getpistol=gun)
@@ -488,8 +507,10 @@ room.item("wire", 6, studio(wire))
 room.item("key2", 6, studio(key2, roll=45))
 
 # What the game remembers besides the items taken from where they lie. The clock's and the
-# radio's fronts, the safe's doors, the carpet and the hatch's lid are shut again on return; the
-# handle fitted in the hatch shows only where the carpet is turned back.
+# radio's fronts, the safe's doors, the globe's cap, the carpet and the hatch's lid are shut again
+# on return; the globe's hasp stays undone once its key is taken, and the handle fitted in the
+# hatch lifts the carpet.
+room.remember("cigar", when("cigar_pos_", cigar.gone))
 room.remember("mirror", when("mirror_pos_", hand_mirror.gone))
 room.remember("magnet", when("magnet_pos_", horseshoe.gone))
 room.remember("hands", when("iclock_", *solved_hands))
@@ -497,6 +518,8 @@ room.remember("maze", when("iradio_", front.tiles.whole.shown))
 room.remember("dial", when("isafe_", arrow_stand.turned(y=STOPS[-1] - ARROW_START)))
 room.remember("seal", when("glue_test_", wet_glue.shown), when("mirror_test_", *lit))
 room.remember("window", when("pistol_test_", *shot))
+room.remember("globe", when("key1_pos_", sphere.cap.hasp.open))
+room.remember("hatch", when("handle_test_", *handled))
 
 room.answer("time", map(signed, TIME))
 room.answer("maze", [0] * len(MAZE_START))

@@ -75,12 +75,14 @@ def certificate():
     sheet.rect(7, 7, 86, 116, None, "#7a5a22", 0.6)
     sheet.text("LICENCE", 50, 22, 10, INK, "serif")
     sheet.text("private detective", 50, 33, 5.5, "#4a3f30", "serif")
-    for y in 94, 101, 108:
+    for y in 103, 110:
         sheet.line([(18, y), (82, y)], "#8a7d66", 0.5)
-    # The place of the seal: the felt that tore off its back, and the crust of its glue.
+    # The place of the seal: the felt that tore off its back, and the crust of its glue. The
+    # caption says what it takes to put a seal back.
     sheet.circle(50, 64, 19, FELT)
     _glue_crust(sheet, 50, 64, 19)
     sheet.text("seal of office", 50, 89, 4.2, "#4a3f30", "serif")
+    sheet.text("fix it with glue", 50, 96, 4.2, "#4a3f30", "serif")
     sheet.line([(56, 117), (80, 113)], INK, 0.8)
     return sheet
 
@@ -125,14 +127,14 @@ def glint():
     return shine
 
 
-def band(time, fine=False):
-    """The cigar's band, 100 x 36. Its crest is a clock that only a lens can read."""
+def band(time):
+    """The cigar's band, 100 x 36. Its crest is a clock, too small to read without a lens."""
     ring = Canvas(100, 36, gradient((0, 0), (0, 36), "#8e1b1b", "#c23a2a", "#8e1b1b"))
     ring.rect(0, 4, 100, 2, GOLD)
     ring.rect(0, 30, 100, 2, GOLD)
     ring.circle(50, 18, 14, GOLD)
     ring.circle(50, 18, 12.2, CREAM)
-    draw_clock(ring, 50, 18, 23, time if fine else None, INK, RED)
+    draw_clock(ring, 50, 18, 23, time, INK, RED)
     for x in 20, 80:
         ring.star(x, 18, 6, GOLD, points=5)
     return ring
@@ -384,6 +386,20 @@ def raindrops():
             glass_.line([(x, y - dice.uniform(4, 12)), (x, y)], "#e8f0ff50", r * 0.7)
         glass_.circle(x, y, r, "#dfe8ff90")
         glass_.circle(x - r * 0.3, y - r * 0.3, r * 0.35, "#ffffffd0")
+    return glass_
+
+
+def chip():
+    """An old star of cracks in the glass, where a stone once hit it: the pane would break."""
+    glass_ = Canvas(40, 40)
+    dice = Random(4)
+    for angle in range(0, 360, 40):
+        angle += dice.uniform(-12, 12)
+        reach = dice.uniform(10, 19)
+        end = polar(reach, angle)
+        glass_.line([(20, 20), (20 + end[0], 20 + end[1])], "#ffffffe0", 1.1)
+    glass_.circle(20, 20, 5.5, None, "#ffffffc0", 0.9)
+    glass_.circle(20, 20, 2, "#ffffff")
     return glass_
 
 

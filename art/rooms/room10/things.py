@@ -1,6 +1,8 @@
 """The study's own things: the clock with its bell, the globe, the radio, the coat stand, the
 carpet over its hatch, the two-door safe and the small things that are taken."""
 
+import math
+
 from kit import *
 from props.clothes import _drape
 from props.furniture import hinge, safe
@@ -108,7 +110,13 @@ def globe():
                 with frame(at=(0, -r, 0)):
                     surface(upper, chart, (36, 12))
                 ring(r, 0.004, BRASS, at=(0, -r, 0))
-                box((0.04, 0.02, 0.03), BRASS, at=(0, -2 * r - 0.008, -0.015))
+                # A hasp hung from the cap over a staple below the seam, undone to open the cap.
+                with part("hasp", at=(0, -2 * r - 0.006, 0.014), opens=swing(x=-120)):
+                    box((0.034, 0.006, 0.052), BRASS, r=0.003, at=(0, 0, -0.026))
+                    ball(0.008, BRASS, at=(0, -0.005, -0.04))
+            # The seam under the cap's brass edge, a dark line all round.
+            ring(r - 0.0004, 0.0022, matte("#1a1008"), at=(0, 0, -0.009))
+            ring(0.009, 0.0028, BRASS, at=(0, -r - 0.004, -0.034), rot=FORWARD)
 
 
 @prop
@@ -161,7 +169,8 @@ def fedora(colour="#6b5a4c"):
         felt,
         scale=(1, 0.85, 1),
     )
-    lathe([(0.101, 0.012), (0.1, 0.038), (0.001, 0.038)], fabric("#7a1f1c"), scale=(1, 0.86, 1))
+    # A black band, so that nothing red about the hat is taken for the handle's grip under it.
+    lathe([(0.101, 0.012), (0.1, 0.038), (0.001, 0.038)], fabric("#1d1a18"), scale=(1, 0.86, 1))
 
 
 @prop
@@ -231,6 +240,23 @@ def carpet(size=(2.6, 1.7), fold=0.8):
         box((fold - 0.01, d - 0.01, 0.001), fabric("#a89070"), at=(fold / 2, 0, -0.0122))
 
 
+@prop
+def rug_bulge(field, size=(0.46, 0.32), height=0.14):
+    """The carpet raised into a tent by the handle under it: flat on top over the grip, falling
+    away to the carpet all round, in the plain colour of the field, since stars would stretch."""
+    w, d = size
+
+    def rise(t):
+        t = abs(t)
+        return 1 if t < 0.4 else 0.5 * (1 + math.cos(math.pi * min(1, (t - 0.4) / 0.6)))
+
+    def point_at(u, v):
+        x, y = (u - 0.5) * w, (v - 0.5) * d
+        return x, y, height * rise(2 * x / w) * rise(2 * y / d)
+
+    surface(point_at, printed(Canvas(w * 100, d * 100, field)), (24, 18))
+
+
 def prints_rug(w, d):
     from props.interior import _rug_pattern
 
@@ -293,8 +319,9 @@ def two_door_safe():
 
 
 @prop
-def cigar():
-    """0.15 long, along x, with its band. Parts `band`."""
+def cigar(time=None, lit=False):
+    """0.15 long, along x, with its band, whose clock shows `time`. Parts `band`. A `lit` one
+    has an ember at its foot, at -x, and sends up a thread of smoke."""
     leaf = mottle("#6b3f1e", "#4a2a12", 40, rough=0.8)
     with frame(rot=SIDEWAYS, at=(-0.075, 0, 0.011)):
         lathe(
@@ -312,7 +339,23 @@ def cigar():
             leaf,
         )
         with part("band", at=(0, 0, 0.108)):
-            wrapper(0.011, 0.014, prints.band(None), rough=0.4)
+            wrapper(0.011, 0.014, prints.band(time), rough=0.4)
+    if lit:
+        # Painted, not shining: a light here would change the whole picture a little, and every
+        # view that shows the cigar would need it overlaid in full once it is taken.
+        ball((0.003, 0.0095, 0.0095), matte("#ff6a24"), at=(-0.0755, 0, 0.011))
+        rise = [
+            (-0.08 + 0.012 * math.sin(z * 30), 0.004 * math.cos(z * 21), 0.02 + z)
+            for z in spread(14, 0, 0.26)
+        ]
+        loft(
+            [
+                [(x + dx, y + dy, z) for dx, dy in circle(0.003 + z * 0.04, steps=8)]
+                for x, y, z in rise
+            ],
+            haze("#d8d4cc", 0.5),
+            caps=False,
+        )
 
 
 @prop
@@ -370,13 +413,13 @@ def revolver():
 @prop
 def magnet_on_wire(hand=None):
     """The magnet tied to the copper wire: it hangs, poles down, from the hank above it, or, held,
-    from a line that runs up and away to `hand`, a point in the magnet's own frame."""
+    from a line that runs away to `hand`, a point in the magnet's own frame."""
     magnet()
     copper = metal("#e8874a", 0.35)
     ring(0.014, 0.003, copper, at=(0, 0, 0.1), rot=SIDEWAYS)
     if hand:
         x, y, z = hand
-        line = [(0, 0, 0.11), (0.004, 0, 0.2), (x * 0.3, y * 0.3, z * 0.9), (x, y, z)]
+        line = [(0, 0, 0.11), (0.003, -0.015, 0.135), (x * 0.3, y * 0.3, z * 0.3), (x, y, z)]
         tube(smooth(line, 8), 0.0025, copper)
         return
     tube(
