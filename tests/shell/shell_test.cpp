@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <set>
+#include <string>
+
 #include "tests/levels/player.h"
 
 namespace latchkey {
@@ -7,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class Game : public testing::Test {
  protected:
@@ -64,6 +68,20 @@ TEST(StoredProgress, UncoversItsLevelsAndPassesOverAFinishedTutorial) {
       tap play_btn
       tap selectlvl_btn1
       expect screen level_1)");
+}
+
+// The level select's reach: what the level that the player most likely plays next shows comes
+// first, and nothing of a locked level's first screen, which no tap reaches.
+TEST(StoredProgress, PutsTheLastUnlockedLevelFirstInReach) {
+  Replay game(game_layout(), {"tut1", "tut2", "level2", "level3"});
+  game.run("wait 3000\ntap play_btn\nexpect screen lvls");
+  std::set<std::string> folders;
+  for (const std::string& picture : game.stage().pictures_in_reach()) {
+    folders.insert(picture.substr(0, picture.find('/')));
+  }
+  // Levels 1 to 3 are played in rooms 15, 16 and 11.
+  EXPECT_THAT(folders, ElementsAre("room11", "room15", "room16", "shell"));
+  EXPECT_THAT(game.stage().pictures_in_reach().front(), StartsWith("room11/"));
 }
 
 TEST_F(Game, ResumesALevelAsItWasAndStartsItAfresh) {
