@@ -1,7 +1,7 @@
 // The page's half of the browser host (src/platform/web/web_host.cpp). The game reads its files
 // where the desktop keeps them; this writes each there once it has been fetched. Before the game
-// starts it fetches only what the splash screen needs; the rooms' layouts come while the game
-// starts, and pictures when the game first wants them and, ahead of need, those that it says the
+// starts it fetches only what the splash screen needs; the rooms' layouts and the fonts come while
+// the game starts, and pictures when the game first wants them and, ahead of need, those that it says the
 // next taps may show.
 
 Module.latchkey = (() => {
@@ -21,7 +21,7 @@ Module.latchkey = (() => {
   let near = [];
   let ahead = [];
   let soundList = [];
-  let layouts = [];
+  let later = []; // what the start reads after the splash screen
   let menu = [];
   let askedAhead = null; // the list that the game last sent
   let sounds = []; // those sent for, after the first frame
@@ -85,7 +85,7 @@ Module.latchkey = (() => {
     .then((response) => response.json())
     .then((list) => {
       soundList = list.sounds.map((sound) => "assets/" + sound);
-      layouts = list.layouts;
+      later = list.later;
       menu = list.menu;
       return Promise.all(list.first.map(fetchFile));
     })
@@ -112,20 +112,20 @@ Module.latchkey = (() => {
     fileSystemReady();
     Promise.all([folderRead, firstFiles]).then(() => removeRunDependency("latchkey-files"));
     // The line is free for what the start reads after the splash screen.
-    for (const file of layouts) {
+    for (const file of later) {
       if (!state.has(file)) fetchFile(file);
     }
   });
 
   return {
     // 0 while the file is coming, 1 once it is here, 2 if it failed to come.
-    want(path) {
-      const file = "assets/" + path;
+    want(file) {
       const now = state.get(file);
       if (now === "here") return 1;
       if (now === "failed") return 2;
-      // The start waits for the rooms' layouts while the splash screen is shown; no frame does.
-      if (drawn && !file.endsWith(".json")) waitedFor.add(file);
+      // The start waits for the rooms' layouts and the fonts while the splash screen is shown; no
+      // frame does.
+      if (drawn && file.startsWith("assets/") && !file.endsWith(".json")) waitedFor.add(file);
       if (!now) {
         (file.startsWith("assets/sounds/") ? wantedSounds : wanted).push(file);
         next();

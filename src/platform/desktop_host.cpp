@@ -17,6 +17,7 @@ std::unique_ptr<Store> SdlPlatform::make_store(std::string path) {
 
 // The assets are on the disk.
 bool SdlPlatform::file_at_hand(const std::string& /*file*/) { return true; }
+bool SdlPlatform::fonts_at_hand() { return true; }
 bool SdlPlatform::pictures_at_hand(const Stage& /*stage*/) { return true; }
 bool SdlPlatform::sound_at_hand(std::string_view /*sound*/) { return true; }
 

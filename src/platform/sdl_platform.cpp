@@ -121,6 +121,8 @@ bool SdlPlatform::Launch::step() {
     if (platform_.present(splash_)) shown_ = Loop::Clock::now();
     return true;
   }
+  if (!fonts_at_hand()) return true;
+  platform_.painter_.open_fonts();
   for (const auto until = Loop::Clock::now() + kSlicing; Loop::Clock::now() < until;) {
     if (const std::optional<Game> game = start_()) {
       loop_.emplace(platform_, *game, *shown_);

@@ -80,9 +80,10 @@ class SdlPlatform final : public Platform {
     bool quit_ = false;
   };
 
-  // The splash screen as soon as its pictures are at hand, then the start's slices, one a pass,
-  // and then the loop, whose timers count from the splash screen's first frame: the game is made
-  // in the time that the splash screen is on show. Events wait for the loop.
+  // The splash screen as soon as its pictures are at hand; then the fonts, which it does without,
+  // and the start's slices, a few a pass; and then the loop, whose timers count from the splash
+  // screen's first frame: the game is made in the time that the splash screen is on show. Events
+  // wait for the loop.
   class Launch {
    public:
     Launch(SdlPlatform& platform, const Stage& splash, Start start)
@@ -130,6 +131,8 @@ class SdlPlatform final : public Platform {
   // Whether a file of the assets folder can be read. In a browser it may still be coming; asking
   // sends for it.
   static bool file_at_hand(const std::string& file);
+  // The same for the fonts.
+  static bool fonts_at_hand();
 
  private:
   // Draws the stage, and tells so, once every picture on show can be read.

@@ -20,7 +20,9 @@ std::vector<std::string> game_layout_files() {
 
 Layout load_game_layout(const std::string& assets_dir) {
   Layout layout;
-  for (const std::string& file : game_layout_files()) layout.add_file(assets_dir + "/" + file);
+  for (const std::string& file : game_layout_files()) {
+    layout.add_file(std::string(assets_dir).append("/").append(file));
+  }
   return layout;
 }
 

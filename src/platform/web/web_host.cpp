@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/file_store.h"
+#include "platform/fonts.h"
 #include "platform/report.h"
 #include "platform/sdl_platform.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 enum class FileState { kComing, kHere, kFailed };
 
-// Asks for a file of the assets folder, which comes before anything that was asked ahead.
+// Asks for a file as the page names it, which comes before anything that was asked ahead.
 EM_JS(int, want_file, (const char* path), { return Module.latchkey.want(UTF8ToString(path)); });
 // The files, one a line, in the order wanted. They replace what was asked ahead before, unless
 // they are the same. The first call also sends for the sounds.
@@ -57,6 +58,11 @@ EM_BOOL on_visibility(int /*event*/, const EmscriptenVisibilityChangeEvent* /*ch
   return EM_FALSE;
 }
 
+// One that failed to come is at hand all the same: reading it reports the problem.
+bool at_hand(const std::string& page_file) {
+  return want_file(page_file.c_str()) != static_cast<int>(FileState::kComing);
+}
+
 }  // namespace
 
 bool SdlPlatform::run(const Stage& splash, Start start) {
@@ -71,19 +77,22 @@ std::unique_ptr<Store> SdlPlatform::make_store(std::string path) {
   return std::make_unique<BrowserStore>(std::move(path));
 }
 
-// One that failed to come is at hand all the same: reading it reports the problem.
-bool SdlPlatform::file_at_hand(const std::string& file) {
-  return want_file(file.c_str()) != static_cast<int>(FileState::kComing);
+bool SdlPlatform::file_at_hand(const std::string& file) { return at_hand("assets/" + file); }
+
+// The page keeps them in a folder of their own (web/files.js).
+bool SdlPlatform::fonts_at_hand() {
+  return at_hand(std::string("fonts/") + Fonts::kSansFile) &&
+         at_hand(std::string("fonts/") + Fonts::kMonoFile);
 }
 
 bool SdlPlatform::pictures_at_hand(const Stage& stage) {
-  bool at_hand = true;
+  bool all_here = true;
   for (const Shown& shown : stage.shown()) {
     const std::string& picture = shown.object->layout().picture;
-    if (!picture.empty()) at_hand &= file_at_hand(picture);
+    if (!picture.empty()) all_here &= file_at_hand(picture);
   }
   // What is ahead waits until what is shown has come. It is what the desktop decodes ahead.
-  if (!at_hand) return false;
+  if (!all_here) return false;
   std::string paths;
   for (const std::string& path : stage.pictures_in_reach()) paths += path + '\n';
   ask_ahead(paths.c_str());
