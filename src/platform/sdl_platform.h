@@ -131,10 +131,10 @@ class SdlPlatform final : public Platform {
   // Whether a file of the assets folder can be read. In a browser it may still be coming; asking
   // sends for it.
   static bool file_at_hand(const std::string& file);
-  // The same for the fonts.
-  static bool fonts_at_hand();
 
  private:
+  // The same for the fonts.
+  static bool fonts_at_hand();
   // Draws the stage, and tells so, once every picture on show can be read.
   bool present(const Stage& stage);
   // Whether every picture on show can be read. A browser fetches those that have not yet come,
