@@ -2,8 +2,11 @@
 #include <cstdlib>
 #include <future>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/folders.h"
 #include "platform/report.h"
@@ -23,33 +26,76 @@ constexpr const char* kUsage =
     "  LATCHKEY_ASSETS  the folder of the pictures, layouts and sounds\n"
     "  LATCHKEY_FONTS   the folder that holds the quicksand and dejavu font folders";
 
-// The game and what it runs on.
+// The game, once its layout is whole.
 struct Game {
-  Game(const Folders& folders, std::future<Layout>& layout)
-      : platform(folders), stage(layout.get()), game(platform, stage, timers) {}
+  Game(SdlPlatform& platform, Layout layout)
+      : stage(std::move(layout)), game(platform, stage, timers) {}
 
-  SdlPlatform platform;
   Stage stage;
   Timers timers;
   GameStage game;
 };
 
+// The splash screen, drawn from the shell's layout alone, and the rest of the start, made while it
+// is on show: a room's layout at each slice, and then the game.
+class Launch {
+ public:
+  // The shell's layout is wanted once the window is open.
+  Launch(const Folders& folders, std::future<Layout>& shell)
+      : platform_(folders),
+        assets_(folders.assets),
+        splash_(shell.get()),
+        layout_(splash_.layout()) {
+    splash_.root().show(kSplashScreen);
+  }
+
+  // As SdlPlatform::run.
+  bool run() {
+    return platform_.run(splash_, [this] { return next_slice(); });
+  }
+
+ private:
+  std::optional<SdlPlatform::Game> next_slice() {
+    if (next_file_ < files_.size()) {
+      const std::string& file = files_[next_file_];
+      if (SdlPlatform::file_at_hand(file)) {
+        layout_.add_file(assets_ + "/" + file);
+        ++next_file_;
+      }
+      return std::nullopt;
+    }
+    Game& game = game_.emplace(platform_, std::move(layout_));
+    return SdlPlatform::Game{game.stage, game.timers, [&game](bool active) {
+                               active ? game.game.activate() : game.game.deactivate();
+                             }};
+  }
+
+  SdlPlatform platform_;
+  std::string assets_;
+  Stage splash_;
+  Layout layout_;
+  std::vector<std::string> files_ = game_layout_files();
+  std::size_t next_file_ = 1;  // the shell's is in
+  std::optional<Game> game_;
+};
+
 void play() {
   const Folders folders = find_folders();
-  // The layouts are read while the window opens, except in a browser, whose page has one thread.
+  // The shell's layout is read while the window opens, except in a browser, whose page has one
+  // thread.
 #ifdef __EMSCRIPTEN__
   constexpr auto kAside = std::launch::deferred;
 #else
   constexpr auto kAside = std::launch::async;
 #endif
-  auto layout = std::async(kAside, load_game_layout, folders.assets);
-  auto run = std::make_unique<Game>(folders, layout);
-  Game& game = *run;
-  const bool ended = game.platform.run(game.stage, game.timers, [&game](bool active) {
-    active ? game.game.activate() : game.game.deactivate();
+  auto shell = std::async(kAside, [&folders] {
+    Layout layout;
+    layout.add_file(folders.assets + "/" + game_layout_files().front());
+    return layout;
   });
+  auto launch = std::make_unique<Launch>(folders, shell);
   // In a browser the game goes on in the page after this function has returned.
-  if (!ended) static_cast<void>(run.release());
+  if (!launch->run()) static_cast<void>(launch.release());
 }
 
 const char* answer_option(const std::string& option) {

@@ -1,7 +1,8 @@
 // The page's half of the browser host (src/platform/web/web_host.cpp). The game reads its files
 // where the desktop keeps them; this writes each there once it has been fetched. Before the game
-// starts it fetches only what the first frame needs; pictures come when the game first wants
-// them, and, ahead of need, those that it says the next taps may show.
+// starts it fetches only what the splash screen needs; the rooms' layouts and the fonts come while
+// the game starts, and pictures when the game first wants them and, ahead of need, those that it says the
+// next taps may show.
 
 Module.latchkey = (() => {
   const kAtOnce = 6;
@@ -20,7 +21,9 @@ Module.latchkey = (() => {
   let near = [];
   let ahead = [];
   let soundList = [];
+  let later = []; // what the start reads after the splash screen
   let menu = [];
+  let askedAhead = null; // the list that the game last sent
   let sounds = []; // those sent for, after the first frame
   let fetching = 0;
   let drawn = false; // the first frame
@@ -82,11 +85,15 @@ Module.latchkey = (() => {
     .then((response) => response.json())
     .then((list) => {
       soundList = list.sounds.map((sound) => "assets/" + sound);
+      later = list.later;
       menu = list.menu;
       return Promise.all(list.first.map(fetchFile));
     })
     .catch((error) => console.error("latchkey: files.json: " + error));
 
+  // The browser's storage is opened while the game itself comes. The files can be written only
+  // once the game has come.
+  Module.preInit = (Module.preInit || []).concat(() => IDBFS.getDB(kDataFolder, () => {}));
   Module.preRun = (Module.preRun || []).concat(() => {
     addRunDependency("latchkey-files");
     FS.mkdir(kDataFolder);
@@ -104,16 +111,21 @@ Module.latchkey = (() => {
     });
     fileSystemReady();
     Promise.all([folderRead, firstFiles]).then(() => removeRunDependency("latchkey-files"));
+    // The line is free for what the start reads after the splash screen.
+    for (const file of later) {
+      if (!state.has(file)) fetchFile(file);
+    }
   });
 
   return {
     // 0 while the file is coming, 1 once it is here, 2 if it failed to come.
-    want(path) {
-      const file = "assets/" + path;
+    want(file) {
       const now = state.get(file);
       if (now === "here") return 1;
       if (now === "failed") return 2;
-      if (drawn) waitedFor.add(file);
+      // The start waits for the rooms' layouts and the fonts while the splash screen is shown; no
+      // frame does.
+      if (drawn && file.startsWith("assets/") && !file.endsWith(".json")) waitedFor.add(file);
       if (!now) {
         (file.startsWith("assets/sounds/") ? wantedSounds : wanted).push(file);
         next();
@@ -125,7 +137,10 @@ Module.latchkey = (() => {
     get waitedFor() {
       return [...waitedFor];
     },
-    ahead(paths) {
+    ahead(text) {
+      if (text === askedAhead) return;
+      askedAhead = text;
+      const paths = text.split("\n");
       if (!drawn) linkIcons();
       drawn = true;
       sounds = soundList;

@@ -10,6 +10,10 @@ import socket
 import sys
 
 
+# The smaller first.
+PACKINGS = [("br", ".br"), ("gzip", ".gz")]
+
+
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
@@ -24,18 +28,27 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         super().end_headers()
 
     def send_head(self):
-        # scripts/web leaves a compressed copy beside each file that gains by it, as a host's
+        # scripts/web leaves compressed copies beside each file that gains by them, as a host's
         # static compression would; compressing while the player waits would slow the start.
         path = self.translate_path(self.path)
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
-        packed = path + ".gz"
-        if "gzip" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(packed):
+        taken = self.headers.get("Accept-Encoding", "")
+        packing = next(
+            (
+                (coding, path + suffix)
+                for coding, suffix in PACKINGS
+                if coding in taken and os.path.isfile(path + suffix)
+            ),
+            None,
+        )
+        if not packing:
             return super().send_head()
+        coding, packed = packing
         body = open(packed, "rb")  # the caller sends and closes it
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
-        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Encoding", coding)
         self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
         self.end_headers()
         return body

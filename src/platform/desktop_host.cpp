@@ -6,8 +6,8 @@
 
 namespace latchkey {
 
-bool SdlPlatform::run(Stage& stage, Timers& timers, const ActivityHandler& on_activity) {
-  for (Loop loop(*this, stage, timers, on_activity); loop.step();) loop.wait();
+bool SdlPlatform::run(const Stage& splash, Start start) {
+  for (Launch launch(*this, splash, std::move(start)); launch.step();) launch.wait();
   return true;
 }
 
@@ -16,6 +16,8 @@ std::unique_ptr<Store> SdlPlatform::make_store(std::string path) {
 }
 
 // The assets are on the disk.
+bool SdlPlatform::file_at_hand(const std::string& /*file*/) { return true; }
+bool SdlPlatform::fonts_at_hand() { return true; }
 bool SdlPlatform::pictures_at_hand(const Stage& /*stage*/) { return true; }
 bool SdlPlatform::sound_at_hand(std::string_view /*sound*/) { return true; }
 

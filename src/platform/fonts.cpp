@@ -21,8 +21,7 @@ Fonts::Library::Library() {
 }
 
 Fonts::Fonts(const std::string& folder)
-    : sans_(open(folder + "/quicksand/Quicksand-Bold.ttf")),
-      mono_(open(folder + "/dejavu/DejaVuSansMono-Bold.ttf")) {}
+    : sans_(open(folder + "/" + kSansFile)), mono_(open(folder + "/" + kMonoFile)) {}
 
 Fonts::Face Fonts::open(const std::string& path) {
   Face face(TTF_OpenFontRW(open_sdl_file(path), 1, static_cast<int>(TextStyle{}.size)));

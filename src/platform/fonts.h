@@ -11,6 +11,10 @@ namespace latchkey {
 
 class Fonts {
  public:
+  // The faces, in the folder.
+  static constexpr const char* kSansFile = "quicksand/Quicksand-Bold.ttf";
+  static constexpr const char* kMonoFile = "dejavu/DejaVuSansMono-Bold.ttf";
+
   // Throws a FileError if one is missing or damaged.
   explicit Fonts(const std::string& folder);
 

@@ -73,7 +73,7 @@ std::vector<Shown> without_hidden(std::vector<Shown> shown) {
 Painter::Painter(SDL_Renderer& renderer, const Folders& folders)
     : renderer_(renderer),
       assets_(folders.assets),
-      fonts_(folders.fonts),
+      fonts_folder_(folders.fonts),
       textures_(renderer, kTextureBudget),
       ahead_([assets = assets_](const std::string& name) { return decode(assets, name); },
              kAheadBudget) {}
@@ -134,6 +134,10 @@ void Painter::keep_decoded_ahead() {
   }
 }
 
+void Painter::open_fonts() {
+  if (!fonts_) fonts_.emplace(fonts_folder_);
+}
+
 void Painter::paint_object(const Shown& shown, const Viewport& viewport) {
   const SDL_Rect box = viewport.to_pixels(shown.box);
   if (SDL_RectEmpty(&box)) return;
@@ -155,8 +159,10 @@ void Painter::paint_text(const Shown& shown, const SDL_Rect& box, double scale) 
   const int size = whole(style.size * scale);
   const std::string key = (style.font == Font::kMono ? "mono " : "sans ") + std::to_string(size) +
                           " " + std::to_string(box.w) + " " + text;
-  const auto& line =
-      textures_.get(key, [&] { return fonts_.render(text, style.font, size, box.w); });
+  const auto& line = textures_.get(key, [&] {
+    open_fonts();
+    return fonts_->render(text, style.font, size, box.w);
+  });
   copy(line,
        {box.x + (box.w - line.width) / 2, box.y + (box.h - line.height) / 2, line.width,
         line.height},

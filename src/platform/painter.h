@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/decode_ahead.h"
@@ -27,6 +28,9 @@ class Painter {
   void offer_creative(LocalBanner& banner);
   // For when the render device has lost them.
   void forget_textures() { textures_.clear(); }
+  // Unless they are open. The first text opens them all the same, so that a frame without any, as
+  // the splash screen is, need not wait for them. Throws a FileError for a bad font.
+  void open_fonts();
 
   [[nodiscard]] PixelSize screen_size() const;
 
@@ -47,7 +51,8 @@ class Painter {
 
   SDL_Renderer& renderer_;
   std::string assets_;
-  Fonts fonts_;
+  std::string fonts_folder_;
+  std::optional<Fonts> fonts_;
   TextureCache textures_;
   DecodeAhead ahead_;
 };

@@ -5,13 +5,13 @@
 
 namespace latchkey {
 
-SdlPlatform::Loop::Loop(SdlPlatform& platform, Stage& stage, Timers& timers,
-                        ActivityHandler on_activity)
+SdlPlatform::Loop::Loop(SdlPlatform& platform, const Game& game, Clock::time_point launch)
     : platform_(platform),
-      stage_(stage),
-      timers_(timers),
-      on_activity_(std::move(on_activity)),
-      pointer_(platform.window_, stage) {
+      stage_(game.stage),
+      timers_(game.timers),
+      on_activity_(game.on_activity),
+      pointer_(platform.window_, game.stage),
+      launch_(launch) {
   platform_.painter_.offer_creative(platform_.banner_);
 }
 
@@ -52,10 +52,7 @@ int SdlPlatform::Loop::milliseconds_to_next_tick() const {
 }
 
 void SdlPlatform::Loop::draw() {
-  if (!platform_.pictures_at_hand(stage_)) return;  // a later step draws it
-  platform_.painter_.paint(stage_, platform_.banner_);
-  SDL_RenderPresent(&platform_.window_.renderer());
-  stale_ = false;
+  if (platform_.present(stage_)) stale_ = false;  // or a later step draws it
 }
 
 void SdlPlatform::Loop::handle(const SDL_Event& event) {
@@ -116,6 +113,29 @@ void SdlPlatform::Loop::set_active(bool active) {
   on_activity_(active);
 }
 
+bool SdlPlatform::Launch::step() {
+  // The start's slices fill about half of a frame's time.
+  constexpr auto kSlicing = std::chrono::milliseconds(8);
+  if (loop_) return loop_->step();
+  if (!shown_) {
+    if (platform_.present(splash_)) shown_ = Loop::Clock::now();
+    return true;
+  }
+  if (!fonts_at_hand()) return true;
+  platform_.painter_.open_fonts();
+  for (const auto until = Loop::Clock::now() + kSlicing; Loop::Clock::now() < until;) {
+    if (const std::optional<Game> game = start_()) {
+      loop_.emplace(platform_, *game, *shown_);
+      break;
+    }
+  }
+  return true;
+}
+
+void SdlPlatform::Launch::wait() const {
+  if (loop_) loop_->wait();
+}
+
 void SdlPlatform::StoreAfterFrame::save() {
   if (std::exchange(due_, false)) store_->flush();
 }
@@ -124,6 +144,13 @@ SdlPlatform::SdlPlatform(const Folders& folders)
     : window_(folders.assets + "/shell/icon.png"),
       painter_(window_.renderer(), folders),
       mixer_(folders.assets + "/sounds", sound_at_hand) {}
+
+bool SdlPlatform::present(const Stage& stage) {
+  if (!pictures_at_hand(stage)) return false;
+  painter_.paint(stage, banner_);
+  SDL_RenderPresent(&window_.renderer());
+  return true;
+}
 
 Store& SdlPlatform::open_store(std::string_view name) {
   const std::string file = std::string(name) + ".txt";

@@ -8,16 +8,20 @@
 namespace latchkey {
 namespace {
 
-constexpr int kSplashScreen = 1;
 constexpr std::chrono::milliseconds kSplashDelay{3000};
 
 }  // namespace
 
+std::vector<std::string> game_layout_files() {
+  std::vector<std::string> files{"shell/layout.json"};
+  for (const CatalogueEntry& entry : catalogue()) files.push_back(entry.folder() + "/layout.json");
+  return files;
+}
+
 Layout load_game_layout(const std::string& assets_dir) {
   Layout layout;
-  layout.add_file(assets_dir + "/shell/layout.json");
-  for (const CatalogueEntry& entry : catalogue()) {
-    layout.add_file(assets_dir + "/" + entry.folder() + "/layout.json");
+  for (const std::string& file : game_layout_files()) {
+    layout.add_file(std::string(assets_dir).append("/").append(file));
   }
   return layout;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "runtime/layout.h"
 #include "runtime/services.h"
@@ -13,6 +14,12 @@
 
 namespace latchkey {
 
+// The screen that the game starts on. The shell's layout alone draws it.
+inline constexpr int kSplashScreen = 1;
+
+// The layout files in the assets folder, in the order in which they are added: the shell's, then
+// the rooms'.
+[[nodiscard]] std::vector<std::string> game_layout_files();
 // The shell's layout with those of all the rooms. Throws a FileError.
 [[nodiscard]] Layout load_game_layout(const std::string& assets_dir);
 

@@ -51,10 +51,14 @@ void Menus::enter_more_games() {
 
 void Menus::enter_level_select() {
   link("backmm_btn", "mm");
+  // A locked level's button lies under its overlay, out of reach. Of those in reach, the last
+  // unlocked, which the player most likely plays next, stands topmost and so comes first.
   for (int level = 1; level <= kLevelCount; ++level) {
-    if (levels_.can_start(level)) uncover(level);
-    button(numbered("selectlvl_btn#", level), [this, level] { levels_.start(level); },
-           {levels_.start_screen(level)});
+    const bool open = levels_.can_start(level);
+    if (open) uncover(level);
+    button(
+        numbered("selectlvl_btn#", level), [this, level] { levels_.start(level); },
+        open ? Reach{levels_.start_screen(level)} : Reach{});
   }
 }
 

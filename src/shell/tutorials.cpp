@@ -14,8 +14,9 @@ Step previous_view() {
                   [](Scene& scene) { scene.tapped().parent()->previous_view(); });
 }
 
-Step show_label(const char* label) {
-  return [label](Scene& scene) { scene.world().stage.root().show(label); };
+Step show_label(const World& world, const char* label) {
+  return leads_to({world.stage.layout().screen(label)},
+                  [label](Scene& scene) { scene.world().stage.root().show(label); });
 }
 
 class Tutorial : public Room {
@@ -32,8 +33,9 @@ class Tutorial : public Room {
     alias(buttons, handler);
   }
 
-  static Step finish(Progress& progress, int level, const char* next) {
-    return {sndLap1, [&progress, level] { progress.finish_tutorial(level); }, show_label(next)};
+  static Step finish(const World& world, Progress& progress, int level, const char* next) {
+    return {sndLap1, [&progress, level] { progress.finish_tutorial(level); },
+            show_label(world, next)};
   }
 };
 
@@ -45,7 +47,7 @@ class GardenTutorial final : public Tutorial {
     on_buttons({"t1_btn8"}, "t1_det3", {sndTick, next_view()});
     on_buttons({"t1_btn11b"}, "t1_det3b", {sndBlade, next_view()});
     on_buttons({"t1_btn16"}, "t1_det4", {sndOpendoor, next_view()});
-    on_buttons({"bt1_btn17"}, "ft1_btn17", finish(progress, 1, "tut_2"));
+    on_buttons({"bt1_btn17"}, "ft1_btn17", finish(world, progress, 1, "tut_2"));
   }
 };
 
@@ -53,7 +55,7 @@ class PoolTutorial final : public Tutorial {
  public:
   PoolTutorial(const World& world, Progress& progress) : Tutorial(world) {
     on_buttons({"yes_btn"}, "t1_det1y", {sndBtn, next_view()});
-    on_buttons({"noskip_btn"}, "t1_det1n", {sndBtn, show_label("level_2b")});
+    on_buttons({"noskip_btn"}, "t1_det1n", {sndBtn, show_label(world, "level_2b")});
 
     on_buttons({"t1_btn2", "t1_btn7", "t1_btn13", "t1_btn20"}, "t1_det2",
                {sndGetitem, next_view()});
@@ -67,7 +69,7 @@ class PoolTutorial final : public Tutorial {
     on_buttons({"t1_btn18"}, "t1_det3", {sndTick, next_view()});
     on_buttons({"t1_btn19"}, "t1_det4", {sndSpill, next_view()});
     on_buttons({"t1_btn24"}, "t1_det5", {sndOpenfridge, next_view()});
-    on_buttons({"t1_btn25"}, "t1_detwin", finish(progress, 2, "level_3b"));
+    on_buttons({"t1_btn25"}, "t1_detwin", finish(world, progress, 2, "level_3b"));
   }
 };
 

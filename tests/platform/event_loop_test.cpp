@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@ SDL_Event window_event(SDL_WindowEventID what) {
   return made;
 }
 
-// What a button in the middle of the stage, and the game, hear of these events.
-std::string heard(std::vector<SDL_Event> events) {
+// What a button in the middle of the stage, and the game, hear of these events, with the slices of
+// a start that gives the game after `slices` more.
+std::string heard(std::vector<SDL_Event> events, int slices = 0) {
   SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
   SDL_setenv("SDL_RENDER_DRIVER", "software", 1);
   Layout layout;
@@ -49,14 +51,25 @@ std::string heard(std::vector<SDL_Event> events) {
   events.push_back(event(SDL_QUIT));
   for (SDL_Event& next : events) SDL_PushEvent(&next);
   Timers timers;
-  platform.run(stage, timers, [&](bool active) { log += active ? "activate " : "deactivate "; });
+  // The stage is its own splash screen.
+  platform.run(stage, [&]() -> std::optional<SdlPlatform::Game> {
+    log += "slice ";
+    if (slices-- > 0) return std::nullopt;
+    return SdlPlatform::Game{stage, timers,
+                             [&](bool active) { log += active ? "activate " : "deactivate "; }};
+  });
   return log;
 }
 
 TEST(EventLoopTest, ASecondFingerDoesNotDisturbTheFirst) {
   EXPECT_EQ(heard({finger(SDL_FINGERDOWN, 1), finger(SDL_FINGERDOWN, 2), finger(SDL_FINGERUP, 2),
                    finger(SDL_FINGERUP, 1), finger(SDL_FINGERDOWN, 3)}),
-            "press click press ");
+            "slice press click press ");
+}
+
+TEST(EventLoopTest, EventsWaitUntilTheStartHasMadeTheGame) {
+  EXPECT_EQ(heard({finger(SDL_FINGERDOWN, 1), finger(SDL_FINGERUP, 1)}, 2),
+            "slice slice slice press click ");
 }
 
 TEST(EventLoopTest, FocusAndLifecycleGiveOneNotificationAndEndAPress) {
@@ -64,7 +77,7 @@ TEST(EventLoopTest, FocusAndLifecycleGiveOneNotificationAndEndAPress) {
                    event(SDL_APP_WILLENTERBACKGROUND), window_event(SDL_WINDOWEVENT_FOCUS_LOST),
                    event(SDL_APP_DIDENTERFOREGROUND), window_event(SDL_WINDOWEVENT_FOCUS_GAINED),
                    finger(SDL_FINGERUP, 1)}),
-            "activate press deactivate activate ");
+            "slice activate press deactivate activate ");
 }
 
 TEST(BrowserTest, OnlyWebAddressesAreOpened) {

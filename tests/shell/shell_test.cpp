@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <set>
+#include <string>
+
 #include "tests/levels/player.h"
 
 namespace latchkey {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class Game : public testing::Test {
  protected:
@@ -64,6 +69,45 @@ TEST(StoredProgress, UncoversItsLevelsAndPassesOverAFinishedTutorial) {
       tap play_btn
       tap selectlvl_btn1
       expect screen level_1)");
+}
+
+// The level select's reach: what the level that the player most likely plays next shows comes
+// first, and nothing of a locked level's first screen, which no tap reaches.
+TEST(StoredProgress, PutsTheLastUnlockedLevelFirstInReach) {
+  Replay game(game_layout(), {"tut1", "tut2", "level2", "level3"});
+  game.run("wait 3000\ntap play_btn\nexpect screen lvls");
+  std::set<std::string> folders;
+  for (const std::string& picture : game.stage().pictures_in_reach()) {
+    folders.insert(picture.substr(0, picture.find('/')));
+  }
+  // Levels 1 to 3 are played in rooms 15, 16 and 11.
+  EXPECT_THAT(folders, ElementsAre("room11", "room15", "room16", "shell"));
+  EXPECT_THAT(game.stage().pictures_in_reach().front(), StartsWith("room11/"));
+}
+
+// Every picture that a tap of the first tutorial brings on was in reach before the tap, so that no
+// tap has to wait for one to be fetched or decoded.
+TEST_F(Game, TellsWhatEachTapOfTheFirstTutorialShows) {
+  const auto on_show = [this] {
+    std::set<std::string> pictures;
+    for (const Shown& shown : game.stage().shown()) pictures.insert(shown.object->layout().picture);
+    return pictures;
+  };
+  game.run("wait 3000");
+  for (const char* button :
+       {"play_btn", "selectlvl_btn1", "bt1_det1",  "t1_btn1",  "t1_btn2",  "t1_btn3",
+        "t1_btn4",  "t1_btn5",        "t1_btn6",   "t1_btn7",  "t1_btn8",  "t1_btn9",
+        "t1_btn10", "t1_btn11",       "t1_btn11b", "t1_btn12", "t1_btn13", "t1_btn14",
+        "t1_btn15", "t1_btn16",       "bt1_btn17"}) {
+    const std::vector<std::string> reach = game.stage().pictures_in_reach();
+    const std::set<std::string> before = on_show();
+    game.run(std::string("tap ") + button);
+    for (const std::string& picture : on_show()) {
+      if (!picture.empty() && !before.contains(picture)) {
+        EXPECT_THAT(reach, Contains(picture)) << "after " << button;
+      }
+    }
+  }
 }
 
 TEST_F(Game, ResumesALevelAsItWasAndStartsItAfresh) {

@@ -3,15 +3,13 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <exception>
-#include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/file_store.h"
+#include "platform/fonts.h"
 #include "platform/report.h"
 #include "platform/sdl_platform.h"
 
@@ -20,12 +18,11 @@ namespace {
 
 enum class FileState { kComing, kHere, kFailed };
 
-// Asks for a file of the assets folder, which comes before anything that was asked ahead.
+// Asks for a file as the page names it, which comes before anything that was asked ahead.
 EM_JS(int, want_file, (const char* path), { return Module.latchkey.want(UTF8ToString(path)); });
-// The files, one a line, in the order wanted. They replace what was asked ahead before. The first
-// call also sends for the sounds.
-EM_JS(void, ask_ahead, (const char* paths),
-      { Module.latchkey.ahead(UTF8ToString(paths).split("\n")); });
+// The files, one a line, in the order wanted. They replace what was asked ahead before, unless
+// they are the same. The first call also sends for the sounds.
+EM_JS(void, ask_ahead, (const char* paths), { Module.latchkey.ahead(UTF8ToString(paths)); });
 EM_JS(void, keep_data_folder, (), { Module.latchkey.keepDataFolder(); });
 
 // The store's file is in memory; each flush copies the data folder to the browser's storage.
@@ -45,9 +42,9 @@ class BrowserStore final : public Store {
   FileStore file_;
 };
 
-void step(void* loop) {
+void step(void* launch) {
   try {
-    if (!static_cast<SdlPlatform::Loop*>(loop)->step()) emscripten_cancel_main_loop();
+    if (!static_cast<SdlPlatform::Launch*>(launch)->step()) emscripten_cancel_main_loop();
   } catch (const std::exception& error) {
     report(error.what());
     emscripten_cancel_main_loop();
@@ -56,18 +53,23 @@ void step(void* loop) {
 
 // A hidden page gets no animation frames, so it is told of its hiding here, straight away.
 EM_BOOL on_visibility(int /*event*/, const EmscriptenVisibilityChangeEvent* /*change*/,
-                      void* loop) {
-  step(loop);
+                      void* launch) {
+  step(launch);
   return EM_FALSE;
+}
+
+// One that failed to come is at hand all the same: reading it reports the problem.
+bool at_hand(const std::string& page_file) {
+  return want_file(page_file.c_str()) != static_cast<int>(FileState::kComing);
 }
 
 }  // namespace
 
-bool SdlPlatform::run(Stage& stage, Timers& timers, const ActivityHandler& on_activity) {
-  // The loop lasts as long as the page: the browser never ends it.
-  auto* loop = new Loop(*this, stage, timers, on_activity);
-  emscripten_set_visibilitychange_callback(loop, EM_FALSE, on_visibility);
-  emscripten_set_main_loop_arg(step, loop, 0, EM_FALSE);
+bool SdlPlatform::run(const Stage& splash, Start start) {
+  // The launch lasts as long as the page: the browser never ends it.
+  auto* launch = new Launch(*this, splash, std::move(start));
+  emscripten_set_visibilitychange_callback(launch, EM_FALSE, on_visibility);
+  emscripten_set_main_loop_arg(step, launch, 0, EM_FALSE);
   return false;
 }
 
@@ -75,30 +77,30 @@ std::unique_ptr<Store> SdlPlatform::make_store(std::string path) {
   return std::make_unique<BrowserStore>(std::move(path));
 }
 
+bool SdlPlatform::file_at_hand(const std::string& file) { return at_hand("assets/" + file); }
+
+// The page keeps them in a folder of their own (web/files.js).
+bool SdlPlatform::fonts_at_hand() {
+  return at_hand(std::string("fonts/") + Fonts::kSansFile) &&
+         at_hand(std::string("fonts/") + Fonts::kMonoFile);
+}
+
 bool SdlPlatform::pictures_at_hand(const Stage& stage) {
-  bool at_hand = true;
+  bool all_here = true;
   for (const Shown& shown : stage.shown()) {
     const std::string& picture = shown.object->layout().picture;
-    // One that failed to come is at hand all the same: reading it reports the problem.
-    if (!picture.empty()) {
-      at_hand &= want_file(picture.c_str()) != static_cast<int>(FileState::kComing);
-    }
+    if (!picture.empty()) all_here &= file_at_hand(picture);
   }
   // What is ahead waits until what is shown has come. It is what the desktop decodes ahead.
-  static std::optional<std::vector<std::string>> asked;
-  if (!at_hand) return false;
-  if (std::vector<std::string> in_reach = stage.pictures_in_reach(); in_reach != asked) {
-    asked = std::move(in_reach);
-    std::string paths;
-    for (const std::string& path : *asked) paths += path + '\n';
-    ask_ahead(paths.c_str());
-  }
+  if (!all_here) return false;
+  std::string paths;
+  for (const std::string& path : stage.pictures_in_reach()) paths += path + '\n';
+  ask_ahead(paths.c_str());
   return true;
 }
 
 bool SdlPlatform::sound_at_hand(std::string_view sound) {
-  const std::string file = "sounds/" + std::string(sound) + ".ogg";
-  return want_file(file.c_str()) != static_cast<int>(FileState::kComing);
+  return file_at_hand("sounds/" + std::string(sound) + ".ogg");
 }
 
 }  // namespace latchkey
