@@ -38,10 +38,10 @@ struct Game {
 
 // The splash screen, drawn from the shell's layout alone, and the rest of the start, made while it
 // is on show: a room's layout at each slice, and then the game.
-class Launch {
+class Startup {
  public:
   // The shell's layout is wanted once the window is open.
-  Launch(const Folders& folders, std::future<Layout>& shell)
+  Startup(const Folders& folders, std::future<Layout>& shell)
       : platform_(folders),
         assets_(folders.assets),
         splash_(shell.get()),
@@ -93,9 +93,9 @@ void play() {
     layout.add_file(folders.assets + "/" + game_layout_files().front());
     return layout;
   });
-  auto launch = std::make_unique<Launch>(folders, shell);
+  auto startup = std::make_unique<Startup>(folders, shell);
   // In a browser the game goes on in the page after this function has returned.
-  if (!launch->run()) static_cast<void>(launch.release());
+  if (!startup->run()) static_cast<void>(startup.release());
 }
 
 const char* answer_option(const std::string& option) {
