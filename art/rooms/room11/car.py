@@ -338,7 +338,9 @@ def _glove_box(width, height, code):
             style = STEEL._replace(plate=paint(NAVY))
             with part("panel", (0, -0.008, 0)):
                 digit_lock("000", style, at=(0, 0, -0.037), scale=1.15)
-                digit_lock(code, style, at=(0, -0.0015, -0.037), scale=1.15, name="solved", hidden=True)
+                digit_lock(
+                    code, style, at=(0, -0.0015, -0.037), scale=1.15, name="solved", hidden=True
+                )
                 decal(0.19, battery_symbol(), at=(0, 0, 0.072))
 
 
