@@ -74,7 +74,8 @@ def rack(width=1.3, depth=0.48):
         jerrycan("#4d7a3a", at=(-0.4, -0.05, 0), rot=12)
         crate((0.55, 0.38, 0.32), at=(0.25, 0, 0))
     with middle:
-        for x, colour in (-0.45, CHERRY), (-0.24, CREAM), (0.45, "#27b5a6"):
+        # In the bench's view the banner hides this shelf's middle, so its tins stand at the ends.
+        for x, colour in (-0.45, CHERRY), (0.45, "#27b5a6"):
             paint_tin(colour, at=(x, -0.08, 0))
     with bench:
         car_battery(at=(0.36, -0.06, 0), scale=1.2)
