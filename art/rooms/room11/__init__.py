@@ -47,7 +47,7 @@ for y in -0.7, -2.2, -3.8:
     with part("joist", blocks="none"):
         box((SIZE[0], 0.14, 0.18), paint(NAVY), at=(0, y, SIZE[2] - 0.18))
 
-car = coupe(signs.order_chart(ORDER), at=(-0.2, -2.9, 0), rot=40)
+car = coupe(signs.order_chart(ORDER), READING, at=(-0.2, -2.9, 0), rot=40)
 lift = car_lift(at=(-0.45, -0.55, 0))
 shelves = rack(at=(-3.55, -0.3, 0))
 drums = barrels(at=(3.7, -0.45, 0), rot=-8)
@@ -56,7 +56,7 @@ pump = compressor(at=(-2.93, -3.55, 0), rot=20)
 
 enamel_sign(signs.service_sign(), 1.5, at=(-0.45, -0.67, 3.0))
 enamel_sign(signs.oil_sign(), 0.72, round_plate=True, at=(-3.5, 0, 2.75))
-enamel_sign(signs.tyre_sign(), 0.7, at=(-4.5, -1.3, 2.1), rot=90)
+enamel_sign(signs.tyre_sign(), 0.7, at=(-4.5, -0.75, 2.45), rot=90)
 enamel_sign(signs.exit_sign(), 0.5, at=(2.25, 0, 2.38))
 enamel_sign(signs.oil_sign(), 0.8, round_plate=True, at=(4.5, -1.2, 1.85), rot=-90)
 wall_clock(7, 25, 0.24, gloss(CHERRY), at=(3.65, 0, 2.6))
@@ -71,13 +71,12 @@ with part("roller_door", blocks="none"):
     enamel_sign(signs.service_sign(), 2.2, at=(-4.5, -5.9, 1.65), rot=90)
     enamel_sign(signs.oil_sign(), 0.9, round_plate=True, at=(-4.5, -8.0, 1.7), rot=90)
     enamel_sign(signs.tyre_sign(), 0.6, at=(-4.5, -4.0, 1.8), rot=90)
-jerrycan(CHERRY, at=(-2.6, -0.25, 0), rot=-15)
+jerrycan(CHERRY, at=(-3.3, -1.5, 0), rot=-20, scale=1.3)
 
-# The tray's rim hides the wrench from afar, and the leads hang just outside the first screen.
 with shelves.tool_tray:
-    wrench = spanner("#e8451c", at=(-0.195, -0.05, 0.02), rot=(-90, 0, -68), scale=1.5, hidden=True)
+    wrench = spanner("#e8451c", at=(-0.195, -0.05, 0.02), rot=(-90, 0, -68), scale=1.5)
 with pump.hook:
-    cable = leads(scale=1.45, hidden=True)
+    cable = leads(scale=1.45)
 with bike.hook:
     key1 = flat_key(
         paint("#e4e8ec", 0.3), CHERRY, at=(-0.105, 0, -0.065), rot=(0, 53, 0), scale=3.6
@@ -107,8 +106,11 @@ garage = viewpoint((0, -8.6, 1.95), (0, 0, 0.9), lens=29)
 at_barrels = camera(drums.point(z=1.0), 3.7, turn=-16, tilt=6, lens=42)
 at_pump = camera(pump.point(-0.16, 0, 0.44), 1.85, turn=20, tilt=14)
 at_bike = camera(bike.point(0.1, -0.1, 0.54), 2.15, turn=24, tilt=12)
-at_car = camera(car.point(-0.14, 0, 0.86), 5.05, turn=27, tilt=13, lens=31)
+at_car = camera(car.point(-0.14, 0, 0.86), 5.4, turn=27, tilt=13, lens=31, offset=(0, 0, -0.14))
 in_car = camera(car.dashboard.point(0, 0, 0.06), 1.4, turn=130, tilt=9, lens=24)
+# The rules go back to 399 whatever the release's state, so 399 takes the lit release as an overlay
+# and this twin of its camera keeps 403 from standing in for it.
+released = camera(car.dashboard.point(0, 0, 0.06), 1.4, turn=130, tilt=9, lens=24)
 at_boot = camera(car.point(-1.5, 0, 0.8), 2.55, turn=-46, tilt=17, lens=42)
 at_lift = camera(lift.locker.point(0, -0.2, 0.17), 2.4, turn=-22, tilt=4)
 at_rack = camera(shelves.bench.point(z=0.1), 1.6, turn=4, tilt=28, lens=30)
@@ -131,8 +133,8 @@ room.view(
     door=way_out.leaf,
 )
 room.view(391, at_barrels)
-room.view(392, at_pump, cable.shown, getcable=cable)
-room.view(393, at_pump)
+room.view(392, at_pump, getcable=cable)
+room.view(393, at_pump, cable.gone)
 room.view(394, at_bike, usewrench=pannier)
 room.view(395, at_bike, bike.flap.open, getkey1=key1)
 room.view(396, at_bike, bike.flap.open, key1.gone, bike2=pannier)
@@ -141,9 +143,9 @@ room.view(398, at_car, car.door.open, **outside, closecar=car.door, entercar=car
 room.view(399, in_car, seated, **dashboard, openbox=glove_box)
 room.view(400, in_car, seated, glove_box.open, **dashboard, closebox=glove_box, getkey2=key2)
 room.view(401, in_car, seated, glove_box.open, key2.gone, **dashboard, closebox=glove_box)
-room.view(402, facing(car.panel), seated, back="back3", **car.digit_lock.objects)
+room.view(402, facing(glove_box), seated, back="back3", **car.digit_lock.objects)
 room.view(
-    403, in_car, seated, release.button.gone, release.lit.shown, back="back2", openbox=glove_box
+    403, released, seated, release.button.gone, release.lit.shown, back="back2", openbox=glove_box
 )
 room.view(404, at_boot, back="back2", openboot2=car.lid)
 room.view(405, at_boot, car.lid.open, car.lining.shown, back="back2", closeboot=car.lid)
@@ -151,8 +153,8 @@ room.view(406, at_lift, back="back2", openlift=lift.shutter)
 room.view(407, at_lift, lift.shutter.open, back="back2", closelift=lift.shutter, getavo=avo)
 room.view(408, at_lift, lift.shutter.open, avo.gone, back="back2", closelift=lift.shutter)
 room.view(409, facing(lift.light_buttons), back="back4", **lift.light_buttons.objects)
-room.view(410, at_rack, wrench.shown, getwrench=wrench, battery=battery)
-room.view(411, at_rack, battery=battery)
+room.view(410, at_rack, getwrench=wrench, battery=battery)
+room.view(411, at_rack, wrench.gone, battery=battery)
 room.view(412, at_battery, back="back5", useavo2=battery)
 room.view(413, at_battery, measuring.shown, back="back6")
 room.view(414, at_door, opendoor=way_out.leaf)
@@ -167,6 +169,10 @@ room.item("key1", 3, studio(key1, roll=45))
 room.item("avo", 4, studio(avo))
 room.item("avo2", 4, studio(avo2))
 room.item("key2", 5, studio(key2, roll=-45))
+
+# What the game remembers besides the items taken from where they lie.
+room.remember("release", when("iboot_", release.button.gone, release.lit.shown))
+room.remember("wheels", when("ilock_", car.solved.shown))
 
 room.answer("circles", ORDER)
 room.answer("lock", READING)

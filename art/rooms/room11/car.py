@@ -326,8 +326,9 @@ def _steering_wheel():
     ball((0.04, 0.04, 0.018), LACQUER)
 
 
-def _glove_box(width, height):
-    """Behind an opening of this size, about the origin."""
+def _glove_box(width, height, code):
+    """Behind an opening of this size, about the origin. The lock's hidden twin `solved` stands at
+    `code`, a hair in front of its wheels."""
     tray((width + 0.02, height + 0.02, 0.16), CARPET, 0.012, at=(0, 0.17, 0), rot=FORWARD)
     part("inside", (0, 0.07, -height / 2))
     with part("flap", (0, -0.012, -height / 2), opens=swing(x=100)):
@@ -337,6 +338,9 @@ def _glove_box(width, height):
             style = STEEL._replace(plate=paint(NAVY))
             with part("panel", (0, -0.008, 0)):
                 digit_lock("000", style, at=(0, 0, -0.037), scale=1.15)
+                digit_lock(
+                    code, style, at=(0, -0.0015, -0.037), scale=1.15, name="solved", hidden=True
+                )
                 decal(0.19, battery_symbol(), at=(0, 0, 0.072))
 
 
@@ -353,7 +357,7 @@ def _boot_release():
 
 
 @prop
-def dashboard():
+def dashboard(code):
     opening, across = (0.38, 0.225), 0.36
     hole = rectangle(*opening, (across, 0), 0.015)
     slab(rectangle(1.4, 0.32, r=0.04), 0.02, LACQUER, [hole], at=(0, 0.01, 0))
@@ -365,10 +369,10 @@ def dashboard():
         _steering_wheel()
     _boot_release()
     with frame(at=(across, 0, 0)):
-        _glove_box(*opening)
+        _glove_box(*opening, code)
 
 
-def _cabin():
+def _cabin(code):
     with part("cabin"):
         box((1.5, 1.48, 0.08), CARPET, at=(0, 0, 0.24))
         box((0.04, 1.52, 0.52), CARPET, at=(-0.74, 0, 0.28))
@@ -379,14 +383,15 @@ def _cabin():
                 _seat()
         rod((-0.36, 0, 0.3), (-0.27, 0, 0.5), 0.008, chrome())
         ball(0.026, IVORY, at=(-0.27, 0, 0.5))
-        dashboard(at=(-0.5, 0, 0.77), rot=90)
+        dashboard(code, at=(-0.5, 0, 0.77), rot=90)
         with part("courtesy_light", hidden=True):
             lamp((0.15, 0.1, 0.98), "#fff2e0", 15, 0.12)
 
 
 @prop
-def coupe(chart):
-    """`chart` hangs inside the boot's lid. Parts: nose, door and lid (both open), cabin, doorway."""
+def coupe(chart, code):
+    """`chart` hangs inside the boot's lid, and `code` opens the glove box. Parts: nose, door and
+    lid (both open), cabin, doorway."""
 
     def fixed(x, t):
         return not any(_holds(panel, x, t) for panel in (DOOR, LID, CABIN))
@@ -399,7 +404,7 @@ def coupe(chart):
     _greenhouse()
     _tail()
     _door()
-    _cabin()
+    _cabin(code)
     zone((0.7, 0.05, 1.0), (0.2, -0.72, 0.3), name="doorway")
     with part("nose"):
         _nose()

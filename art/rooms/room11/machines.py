@@ -56,8 +56,12 @@ def _pannier():
     slab(
         rectangle(width - 0.03, height - 0.03, r=0.03), 0.004, fabric("#2f5f9c"), at=(0, -0.018, 0)
     )
+    # A brass hook on a little board, so that the emptied case still reads as where a key hung.
     with part("hook", (0, -0.125, 0)):
-        rod((0.088, 0.11, 0.075), (0.088, -0.02, 0.075), 0.005, steel())
+        box((0.1, 0.008, 0.075), wood("#c99a5b"), r=0.004, at=(0.088, 0.1, 0.04))
+        pipe(
+            [(0.088, 0.1, 0.075), (0.088, -0.01, 0.075), (0.088, -0.02, 0.1)], 0.007, brass(), 0.015
+        )
     with part("flap", (0, -0.158, -height / 2), opens=swing(x=140)):
         with frame(at=(0, 0, height / 2)):
             slab(rectangle(width, height, r=0.04), 0.014, IVORY)

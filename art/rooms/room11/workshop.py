@@ -74,9 +74,9 @@ def rack(width=1.3, depth=0.48):
         jerrycan("#4d7a3a", at=(-0.4, -0.05, 0), rot=12)
         crate((0.55, 0.38, 0.32), at=(0.25, 0, 0))
     with middle:
-        for x, colour in (-0.45, CHERRY), (-0.24, CREAM), (0.45, "#27b5a6"):
+        # In the bench's view the banner hides this shelf's middle, so its tins stand at the ends.
+        for x, colour in (-0.45, CHERRY), (0.45, "#27b5a6"):
             paint_tin(colour, at=(x, -0.08, 0))
-        oil_can("#ffc21a", at=(0.08, -0.1, 0))
     with bench:
         car_battery(at=(0.36, -0.06, 0), scale=1.2)
         with part("tool_tray", (-0.39, -0.03, 0), rot=2):
@@ -89,6 +89,7 @@ def rack(width=1.3, depth=0.48):
         rod((-0.4, -0.2, -0.045), (0.4, -0.2, -0.045), 0.012, glow("#ffe2b8", 3))
         softbox((0, -0.27, -0.07), (0, -0.1, -1), (0.8, 0.05), "#ffe2b8", 4)
         radio(CREAM, at=(-0.3, -0.05, 0), rot=10, scale=1.2)
+        oil_can("#ffc21a", at=(0.0, -0.08, 0), rot=-30, scale=1.6)
         for x, colour in (0.2, "#1f62b0"), (0.42, "#ffc21a"):
             paint_tin(colour, at=(x, -0.05, 0))
 

@@ -22,6 +22,9 @@ class Garage final : public RoomWith<State> {
     item("s11_avo", avo, shows(closeup(62)));
     item("s11_avo2", avo2, plain());
     item("s11_key2", key2, plain());
+    // The pictures follow the pressed boot release and the solved glove box's wheels.
+    flag("iboot_11", iboot);
+    flag("ilock_11", ilock);
 
     const Step rack = until_taken(wrench, 410, 411);
     on("f11_back1", back(390));  // the whole garage
