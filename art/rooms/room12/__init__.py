@@ -107,10 +107,11 @@ with rack.bench:
     lying_map = items.unfolding(chart, 0.34, at=(0, -0.1, 0), hidden=True)
 with trunk.inside:
     box((0.43, 0.22, 0.15), fabric(CREAM), r=0.03)
-    bat1 = battery(ORANGE, at=(-0.1, -0.01, 0.198), rot=SIDEWAYS, scale=3.2, hidden=True)
+    bat1 = battery(ORANGE, at=(-0.1, -0.01, 0.198), rot=SIDEWAYS, scale=3.2)
 with cubes:
-    bat2 = battery(ORANGE, at=(0.09, 0.17, 0.056), rot=(0, 90, 72), scale=3.6, hidden=True)
+    bat2 = battery(ORANGE, at=(0.09, 0.17, 0.056), rot=(0, 90, 72), scale=3.6)
 with present.inside:
+    # It stands taller than the gift, so it is only there once the lid is open.
     remote = items.remote_control(at=(0.075, 0, 0.026), rot=(-72, 0, 90), hidden=True)
 with lion_box.inside:
     horseshoe = magnet(at=(0, -0.02, 0), scale=1.75)
@@ -124,7 +125,6 @@ with horse.pocket:
         at=(-0.07, 0, 0.045),
         rot=(0, 42, 0),
         scale=1.55,
-        hidden=True,
     )
 with chest.drawer1:
     snips = scissors(RED, at=(-0.125, -0.06, 0.256), rot=(-90, 0, -72), scale=1.4)
@@ -142,6 +142,8 @@ with pit.road:
         hidden=True,
     )
 held_map = note(chart, 0.3, curl=0.5, hidden=True)
+# Either battery may be found first, so the icon of one is neither of them.
+cell = battery(ORANGE, hidden=True)
 pair = items.batteries(hidden=True)
 
 
@@ -158,7 +160,7 @@ at_house = camera(house.point(0, -0.1, 0.27), 1.2, turn=98, tilt=9)
 at_football = camera(football.point(z=0.5), 1.5, turn=62, tilt=33)
 at_horse = camera(horse.point(z=0.5), 2.05, turn=30, tilt=9)
 at_bag = camera(horse.bag.point(0.04, 0, 0.2), 0.9, turn=28, tilt=12)
-at_chest = camera(chest.point(0.07, -0.2, 0.45), 1.62, turn=-7, tilt=42, lens=36)
+at_chest = camera(chest.point(0.07, -0.2, 0.4), 1.8, turn=-7, tilt=42, lens=36)
 at_pit = camera(pit.point(0, 0.0, 0.43), 1.5, turn=0, tilt=52, lens=46)
 at_door = camera(way_out.point(0.27, 0, 0.93), 4.0, turn=-4, tilt=3, lens=44, clear=1.2)
 at_cubes = camera(cubes.point(0.05, 0.14, 0.22), 1.2, turn=72, tilt=26)
@@ -179,13 +181,14 @@ shelf = football.gone
 toys_above = {"gift": present, "house": house, "box": lion_box}
 trunk_open, rolled = (shelf, trunk.lid.open), (shelf, jumbo.moved(x=0.38))
 room.view(421, at_rack, shelf, **toys_above, trunk=trunk, elephant=jumbo)
-room.view(422, at_rack, trunk_open, bat1.shown, **toys_above, elephant=jumbo, getbat1=bat1)
-room.view(423, at_rack, trunk_open, **toys_above, elephant=jumbo, rack2=trunk)
+room.view(422, at_rack, trunk_open, **toys_above, elephant=jumbo, getbat1=bat1)
+room.view(423, at_rack, trunk_open, bat1.gone, **toys_above, elephant=jumbo, rack2=trunk)
 room.view(424, at_rack, rolled, lying_map.shown, **toys_above, trunk=trunk, getmap=lying_map)
 room.view(425, at_rack, rolled, **toys_above, trunk=trunk, rack2=jumbo)
 
 lit = present.fill.shown
-untied = lit, present.knot.gone, [end.shown for end in present.all("cut")]
+cut = present.knot.gone, [end.shown for end in present.all("cut")]
+untied = lit, cut
 gift_open = untied, present.lid.open
 room.view(426, at_gift, lit, back="back2", usescissors=present)
 room.view(427, at_gift, untied, back="back2", opengift=present)
@@ -211,8 +214,8 @@ room.view(437, facing(house.squares, 0.9), back="back3", **house.squares.objects
 
 room.view(438, at_football)
 room.view(439, at_horse, horse2=horse.bag)
-room.view(440, at_bag, horse.flap.open, key1.shown, back="back4", getkey1=key1)
-room.view(441, at_bag, horse.flap.open, back="back4")
+room.view(440, at_bag, horse.flap.open, back="back4", getkey1=key1)
+room.view(441, at_bag, horse.flap.open, key1.gone, back="back4")
 
 # From so close, the sunbeam would burn out the white top and the scissors' blades.
 shade = outlook.sunbeam.gone
@@ -224,16 +227,18 @@ room.view(445, at_chest, shade, right.open, opendrwr1=left, closedrwr=right, get
 room.view(446, at_chest, shade, right.open, tape.gone, opendrwr1=left, closedrwr=right)
 
 parked = driven.shown, driven.taped.shown
-fetched = key2.shown, key2.put(pit.road.point(-0.25, -0.135, 0.118), (-90, 0, -10))
+across = driven.moved(x=0.58)
+# The key's tip clings under the magnet's near pole, and its bow rests on the road.
+fetched = key2.shown, key2.put(pit.road.point(-0.267, -0.038, 0.088), (110, 0, 90))
 room.view(447, at_pit, key2.shown, usecar2=pit)
-room.view(448, at_pit, parked)
+room.view(448, at_pit, parked, key2.gone)
 room.view(449, at_pit, parked, key2.shown, useremote=pit)
-room.view(450, at_pit, parked, driven.moved(x=0.58), key2.shown, useremote2=pit)
+room.view(450, at_pit, parked, across, key2.shown, useremote2=pit)
 room.view(451, at_pit, parked, fetched, getkey2=key2)
 
 room.view(452, at_door, opendoor=way_out.leaf, cubes=cubes)
-room.view(453, at_cubes, bat2.shown, back="back5", getbat2=bat2)
-room.view(454, at_cubes, back="back5")
+room.view(453, at_cubes, back="back5", getbat2=bat2)
+room.view(454, at_cubes, bat2.gone, back="back5")
 room.view(455, at_door, opened(way_out), endlevel=way_out.doorway)
 
 remote_front, remote_back = studio(remote), studio(remote, turn=170, zoom=1.1)
@@ -249,16 +254,34 @@ room.closeup(71, on_car, car.taped.shown)
 
 room.item("key1", 1, studio(key1, roll=45))
 room.item("tape", 1, studio(tape, turn=25))
-room.item("bat", 2, studio(bat1, roll=25))
+room.item("bat", 2, studio(cell, roll=25))
 room.item("bats", 2, studio(pair))
 room.item("scissors", 3, studio(snips, roll=40))
 room.item("remote", 3, remote_front)
 room.item("map", 4, studio(held_map, roll=-10))
 room.item("car", 5, on_car)
-room.item("carb", 5, on_car, car.loose.shown)
-room.item("car2", 5, on_car, car.taped.shown)
+# The cars made in the hand are drawn as their twin in the pit: the car in the house is the one
+# that its views lose once it is taken.
+built = studio(driven, turn=32, tilt=30, pose=driven.taped.shown)
+room.item("carb", 5, built, driven.loose.shown)
+room.item("car2", 5, built, driven.taped.shown)
 room.item("magnet", 6, studio(horseshoe, roll=25))
 room.item("key2", 6, studio(key2, roll=45))
+
+# What the game remembers besides the items taken from where they lie. The lids, doors and
+# drawers shut again whenever their place is left, and the solved tiles are only seen with the
+# box's cover open.
+room.remember("battery1", when("bat1_pos_", bat1.gone))
+room.remember("battery2", when("bat2_pos_", bat2.gone))
+room.remember("ribbon", when("scissors_test_", cut))
+room.remember("squares", when("ihouse_", solved))
+room.remember(
+    "pit",
+    when("car2_test_", parked, key2.shown),
+    when("remote_test_", parked, across, key2.shown),
+    when("remote2_test_", parked, fetched),
+    when("key2_pos_", parked, key2.gone),
+)
 
 room.answer("tiles", [0] * len(TILES_AT_FIRST))
 room.answer("squares", SQUARES)

@@ -117,7 +117,7 @@ def _bow(satin, z):
 
 @prop
 def puzzle_box(start):
-    """Its feet reach below its origin. Parts: cover (swings open), tiles (slide up), inside."""
+    """Its feet reach below its origin. Parts: cover and tiles (both swing open), inside."""
     w, d = 0.3, 0.2
     with frame(at=(0, d / 2, w / 2), rot=FORWARD):
         tray((w, w, d), lacquer(BLUE), 0.022, r=0.012)
@@ -126,8 +126,13 @@ def puzzle_box(start):
     picture, style = drawings.lion(), ENAMEL._replace(
         plate=beech(), trim=lacquer(YELLOW), corner=0.01
     )
-    with part("tiles", at=(0, -d / 2, w / 2), opens=slide(z=0.255)):
-        tile_picture(picture, start, style=style, scale=1.2)
+    # The tiles are a second door inside the cover, hung on the other side so that it swings
+    # clear of the house beside the box.
+    hinge = w / 2 - 0.01
+    with part("tiles", at=(hinge, -d / 2, w / 2), opens=swing(z=110)):
+        for z in -0.09, 0.09:
+            cyl(0.007, 0.05, lacquer(YELLOW), r=0.002, at=(0, -0.004, z - 0.025))
+        tile_picture(picture, start, style=style, scale=1.2, at=(-hinge, 0, 0))
     for side in -1, 1:
         box((0.012, 0.026, w), lacquer(BLUE), at=(side * (w / 2 - 0.004), -d / 2 - 0.009, 0))
     for x, y in rectangle(w - 0.07, d - 0.06):

@@ -29,6 +29,11 @@ class Playroom final : public RoomWith<State> {
     item("s12_car2", car2, plain());
     item("s12_magnet", magnet, tool());
     item("s12_key2", key2, plain());
+    // The pictures follow the batteries taken, the solved house and the car's runs in the pit.
+    flag("bat1_pos_12", bat1_pos);
+    flag("bat2_pos_12", bat2_pos);
+    flag("ihouse_12", ihouse);
+    flag("remote2_test_12", remote2_test);
 
     on("f12_back1", back(420));  // the whole playroom
     on("f12_back2", back(421));  // the shelf
