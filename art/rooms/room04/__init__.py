@@ -45,7 +45,7 @@ sputnik(0.5, at=(-0.2, -2.3, HEIGHT))
 spotlight((-0.7, -3.5, 3.0), (-1.1, -2.4, 0.5), LAMPLIGHT, 240, 88, 0.7, 0.2)
 spotlight((1.6, -4.4, 2.9), (1.55, -2.5, 0.3), LAMPLIGHT, 270, 66, 0.8, 0.2)
 sconce(at=(3.45, -0.03, 2.7))
-sconce(at=(WIDTH / 2 - 0.03, -1.3, 1.8), rot=-90)
+sconce(at=(WIDTH / 2 - 0.03, -2.3, 1.8), rot=-90)
 downlight((-0.35, 1.9, -2), 260, 62, at=(-2.5, -2.1, HEIGHT))
 downlight((0.15, 1.7, -1.7), 230, 70, at=(2.6, -1.9, HEIGHT))
 
@@ -101,7 +101,8 @@ on_desk = {"lamp": desk.lamp, "phone": desk.phone}
 doors, ledger = (bookcase.door1, bookcase.door2), bookcase.ledger
 drawer1, drawer2 = bookcase.drawer1, bookcase.drawer2
 drawers = {"opendrwr1": drawer1, "opendrwr2": drawer2}
-drawer_unlocked = drawer1.open, drawer1.digit_lock.gone, drawer1.solved.shown  # on its code
+on_code = drawer1.solved.shown  # the wheels on the code that opened it
+drawer_unlocked = drawer1.open, on_code
 doors_open = [(each.open, each.pane.gone) for each in doors]
 inside = {"closewardrobe": doors, **drawers}
 pillow1, pillow2 = sofa.pillow1, sofa.pillow2
@@ -109,9 +110,11 @@ left_aside = pillow1.put(sofa.point(-0.1, -0.16, 0.46), (-36, 0, 4))
 right_aside = pillow2.put(sofa.point(0.04, -0.16, 0.46), (-36, 0, 22))
 beside_right = {"pillow1": pillow1, "pillow3": pillow2, "ashtray": table.ashtray}
 grips = {name: grip for each in pier.all("sliders") for name, grip in each.objects.items()}
-unlocked = [pier.painting.open]
-for grip, stop in zip(grips.values(), STOPS):
-    unlocked.append(grip.stand_in.moved(z=grip.stops[stop] - grip.stops[grip.start]))
+slid = [
+    grip.stand_in.moved(z=grip.stops[stop] - grip.stops[grip.start])
+    for grip, stop in zip(grips.values(), STOPS)
+]
+unlocked = pier.painting.open, slid
 safe_open, shut_safe = (unlocked, pier.door.open), {"back": "back5", "closesafe": pier.door}
 
 room.view(
@@ -129,9 +132,10 @@ room.view(101, at_desk, spoon.shown, **on_desk, getspoon=spoon)
 room.view(102, at_desk, **on_desk)
 room.view(103, at_phone, back="back2")
 room.view(104, at_lamp, back="back2")
-room.view(105, at_plant, plant.mound.shown, usespoon=plant.bed)
-room.view(106, at_plant, plant.hole.shown, getkey1m=key1)
-room.view(107, at_plant, plant.hole.shown, key1.gone)
+dug = plant.mound.gone, plant.hole.shown
+room.view(105, at_plant, usespoon=plant.bed)
+room.view(106, at_plant, dug, getkey1m=key1)
+room.view(107, at_plant, dug, key1.gone)
 room.view(108, at_cooler, openwater=cooler.tap)
 room.view(
     109, at_cooler, cooler.lever.open, cooler.stream.shown, closewater=(cooler.tap, cooler.stream)
@@ -188,6 +192,12 @@ room.item("paper", 4, studio(paper, roll=-10))
 room.item("ipad", 4, studio(ipad, roll=-10))
 room.item("lighter", 5, studio(lighter))
 room.item("key2", 6, studio(key2, roll=-45))
+
+# What the game remembers besides the items taken from where they lie. The pillows, the tap, the
+# painting and the doors fall back as they were on each visit.
+room.remember("soil", when("spoon_test_", dug), when("key1m_pos_", dug, key1.gone))
+room.remember("dials", when("ilock_", on_code))
+room.remember("sliders", when("isafe_", slid))
 
 room.answer("lock", CODE)
 room.answer("sliders", STOPS)

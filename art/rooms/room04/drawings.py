@@ -160,15 +160,10 @@ def secret_note(code, warmed):
 
 
 def half_warmed_note(code):
-    """One digit is out, and a fingertip on the blank frames asks for the rest."""
+    """One digit is out, and the heat is spreading into the next frame."""
     sheet = secret_note(code, 1)
-    for radius, colour in (36, CORAL + "70"), (25, CORAL):
-        sheet.circle(205, 126, radius, None, colour, 4)
-    sheet.circle(205, 126, 14, CORAL)
-    with sheet.at(205, 126, -18):
-        finger = "M -7 42 L -7 3 C -7 -6 7 -6 7 3 L 7 26 C 10 20 18 22 18 29 C 21 24 29 26 29 33"
-        palm = " C 33 29 39 32 39 38 C 39 54 37 62 32 72 L 0 72 L -23 44 C -27 36 -17 30 -7 42 Z"
-        sheet.path(finger + palm, "#ffe3c0", AUBERGINE, 3)
+    x = 57 + 62
+    sheet.circle(x, 138, 48, radial((x, 138), 48, "#eeb05570", "#eeb05530", "#eeb05500"))
     return sheet
 
 

@@ -121,7 +121,7 @@ def executive_desk():
         rod((-0.1, 0.22, 0.014), (0.08, 0.27, 0.014), [0.003, 0.008, 0.008, 0.007], BRASS)
         with part("lamp", (-0.62, 0.08, 0)):
             _mushroom_lamp()
-            _memo_card("Lemon juice", "makes a fine", "invisible ink.", at=(-0.16, -0.22, 0), rot=8)
+            _memo_card("Lemon ink", "shows over", "a flame.", at=(-0.16, -0.22, 0), rot=8)
             _lemon(at=(0.08, -0.19, 0), rot=30)
         with part("phone", (0.56, 0.1, 0)):
             telephone(CORAL, rot=-6, scale=1.4)
@@ -187,7 +187,8 @@ def display_case(code):
             box((0.63, 0.42, 0.16), fabric("#16696e"), at=(0, 0.015, -0.16))
     with chest.drawer1, part("dials", (0, -0.273, 0.113)):
         digit_lock("0000", LOCKS, at=(0, 0, -0.04), scale=1.2)
-        digit_lock(code, LOCKS, at=(0, 0, -0.04), scale=1.2, name="solved", hidden=True)
+        # A hair in front, so that it covers the wheels as they start.
+        digit_lock(code, LOCKS, at=(0, -0.0016, -0.04), scale=1.2, name="solved", hidden=True)
         slab(circle(0.042), 0.006, paint(INK), at=(0, 0, 0.08))
         decal(0.064, drawings.flame(), at=(0, -0.003, 0.082))
     with chest.drawer2:
@@ -268,7 +269,7 @@ def _carboy():
 
 @prop
 def cheese_plant():
-    """Parts: bed (origin on the soil), and the hidden `mound` and `hole`."""
+    """Parts: bed (origin on the soil), its `mound`, and the hidden `hole` dug in it."""
     for angle in around(3, 90):
         rod(polar(0.3, angle, 0), polar(0.2, angle, 0.48), [0.012, 0.024], WALNUT)
     bowl = [(0, 0.3), (0.17, 0.34), (0.28, 0.5), (0.326, 0.765), (0.315, 0.77), (0.3, 0.68)]
@@ -277,7 +278,7 @@ def cheese_plant():
     dice = Random(6)
     with part("bed", (0, 0, 0.71)):
         cyl(0.3, 0.02, soil("#4d3523"), at=(0, 0, -0.02))
-        with part("mound", (0, -0.07, 0), hidden=True):
+        with part("mound", (0, -0.07, 0)):
             lump((0.16, 0.12, 0.045), soil("#a06f42"), 0.3, 3)
             ring(0.045, 0.009, paint("#dfe4ea", 0.35), at=(0.02, -0.05, 0.03), rot=(65, 0, 15))
             _crumbs(dice, 0.17)
