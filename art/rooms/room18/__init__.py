@@ -7,6 +7,7 @@ from props.furniture import wall_shelf
 from props.interior import door, opened, pendant
 from props.keys import old_key
 from props.locks import colour_lamps, facing, keypad
+from props.locks.fittings import PLATE, row
 from props.tools import torch, wrench
 
 from . import building
@@ -58,6 +59,10 @@ cloth = banner(CODE, at=(2.16, 0, 1.05))
 with the_lathe.face, part("panel", (-0.03, 0, 0)) as lathe_panel:
     decal(0.58, filter_signs(25.5))
     lathe_lock = colour_lamps(["#000000"] * 3, LOCKS, at=(0, -0.001, -0.015), scale=2)
+# Once solved, the lamps keep their colours when seen from afar.
+with lathe_lock, part("answer", hidden=True) as lit_lamps:
+    for colour, x in zip(COLOURS, row(len(COLOURS), 0.074)):
+        ball((0.0265, 0.0055, 0.0265), gloss(colour), at=(x, -PLATE - 0.0045, 0))
 
 with the_lathe:
     duckboard(1.1, at=(0.5, -0.62, 0))
@@ -78,11 +83,11 @@ with frame(at=(building.WIDTH / 2 - 0.01, -1.5, 0), rot=-90):
 broom(at=(3.0, -0.3, 0), rot=(-10, -3, 0))
 
 # The tray's rim, the lathe and this drum hide the wrench, the nut and the torch from afar.
-near_drum = oil_drum(BLUE, CREAM, at=(1.42, -1.95, 0), scale=0.82)
+near_drum = oil_drum(BLUE, CREAM, at=(1.24, -1.95, 0), scale=0.82)
 with filters.tray:
-    spanner = wrench(SCARLET, at=(0.32, -0.02, 0.035), rot=(-90, 0, 86), scale=2.9, hidden=True)
+    spanner = wrench(SCARLET, at=(0.32, -0.02, 0.035), rot=(-90, 0, 86), scale=2.9)
 with machine.ledge:
-    flashlight = torch("#e8501e", at=(-0.48, -0.04, 0.06), rot=(0, 86, -4), scale=2.1, hidden=True)
+    flashlight = torch("#e8501e", at=(-0.48, -0.04, 0.06), rot=(0, 86, -4), scale=2.1)
 with pipe.lit:
     key = old_key(at=(0, 0.11, -0.19), scale=2.5)
     spotlight((0.25, -0.7, 0), (0, 0.2, -0.08), "#fff2cc", 60, cone=34, softness=0.3)
@@ -102,7 +107,7 @@ at_filters = camera(filters.point(0, -0.25, 0.52), 2.3, tilt=26)
 at_lathe = camera(the_lathe.point(-0.1, -0.2, 0.78), 2.85, turn=20, tilt=13)
 at_mill = camera(mill.point(0, -0.3, 0.66), 2.15, turn=-30, tilt=16, lens=45)
 at_pipe = camera(pipe.point(0.12, 0, MOUTH_Z), 1.7, turn=24, tilt=20)
-at_turbine = viewpoint((1.6, -3.35, 1.65), (1.7, -1.2, 1.08), lens=22)
+at_turbine = viewpoint((2.05, -3.35, 1.8), (1.5, -1.2, 1.0), lens=22)
 at_banner = camera(cloth.point(z=0.63), 2.55, tilt=0)
 at_door = viewpoint((DOOR_X, -2.6, 1.35), (DOOR_X, 0, 1.2), lens=21)
 
@@ -118,13 +123,13 @@ room.view(
     door=way_out.leaf,
 )
 
-room.view(591, at_filters, spanner.shown, getwrench=spanner)
-room.view(592, at_filters)
+room.view(591, at_filters, getwrench=spanner)
+room.view(592, at_filters, spanner.gone)
 
 lathe_open = the_lathe.door.open, the_lathe.bulb.shown
 room.view(593, at_lathe, openlathe=the_lathe.door)
-room.view(594, at_lathe, lathe_open, getmask=stencil)
-room.view(595, at_lathe, lathe_open, stencil.gone, closelathe=the_lathe.door)
+room.view(594, at_lathe, lathe_open, lit_lamps.shown, getmask=stencil)
+room.view(595, at_lathe, lathe_open, lit_lamps.shown, stencil.gone, closelathe=the_lathe.door)
 room.view(596, facing(lathe_panel), back="back2", **lathe_lock.objects)
 room.answer("colours", COLOURS)
 
@@ -141,8 +146,8 @@ room.view(602, at_pipe, undone, pipe.lid.open, closepipe=pipe.lid, usetorch=pipe
 room.view(603, at_pipe, lit, closepipe=pipe.lid, getkey=key)
 room.view(604, at_pipe, lit, key.gone, closepipe=pipe.lid)
 
-room.view(605, at_turbine, near_drum.gone, flashlight.shown, gettorch=flashlight, banner=cloth)
-room.view(606, at_turbine, near_drum.gone, banner=cloth)
+room.view(605, at_turbine, gettorch=flashlight, banner=cloth)
+room.view(606, at_turbine, flashlight.gone, banner=cloth)
 
 # The turbine hides the banner's field from everywhere else; these views are taken from behind it.
 behind = machine.gone, mill.gone, near_drum.gone
@@ -161,3 +166,15 @@ room.item("torch", 2, studio(flashlight, tilt=25, roll=50))
 room.item("key", 3, studio(key, roll=-45))
 room.item("spray", 4, studio(spray, roll=20))
 room.item("mask", 5, studio(stencil, roll=-30))
+
+# What the game remembers besides the items taken from where they lie. The lathe's and the mill's
+# doors, the pipe's lid and its light, and the exit are not among them: each is shut again, or
+# dark again, when the player comes back.
+room.remember("clamp", when("wrench_test_", undone))
+room.remember("colours", when("icolor_", lit_lamps.shown))
+room.remember(
+    "banner",
+    when("mask_test_", hung.shown),
+    when("spray_test_", hung.shown, hung.wet.shown),
+    when("mask_test2_", cloth.paint.shown),
+)

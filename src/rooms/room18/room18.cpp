@@ -19,6 +19,8 @@ class MachineShop final : public RoomWith<State> {
     item("s18_key", key, plain());
     item("s18_spray", spray, plain());
     item("s18_mask", mask, plain());
+    flag("icolor_18", icolor);
+    flag("mask_test2_18", mask_lifted);
 
     on("f18_back1", back(590));  // the whole shop
 
