@@ -152,7 +152,7 @@ pair = items.batteries(hidden=True)
 room = Room(12, level=11, backdrop="#9ad4f2")
 playroom = viewpoint((1.7, -4.85, 1.35), (-1.15, -0.85, 0.85), lens=26)
 at_rack = camera(rack.point(-0.1, -0.3, 0.9), 2.46, turn=94, tilt=19, lens=36)
-at_gift = camera(present.point(z=0.19), 0.9, turn=140, tilt=20)
+at_gift = camera(present.point(z=0.16), 0.9, turn=140, tilt=20)
 at_box = camera(lion_box.point(0, -0.1, 0.15), 0.72, turn=76, tilt=12)
 at_tiles = head_on(lion_box.tiles, 0.53, offset=(0, -0.095, -0.012))
 in_box = camera(lion_box.point(-0.1, -0.1, 0.25), 1.05, turn=90, tilt=8)
@@ -187,7 +187,8 @@ room.view(424, at_rack, rolled, lying_map.shown, **toys_above, trunk=trunk, getm
 room.view(425, at_rack, rolled, **toys_above, trunk=trunk, rack2=jumbo)
 
 lit = present.fill.shown
-cut = present.knot.gone, [end.shown for end in present.all("cut")]
+# The bow falls with the cut ribbon, so the shelf too sees the gift unwrapped.
+cut = present.knot.gone, present.bow.gone, [end.shown for end in present.all("cut")]
 untied = lit, cut
 gift_open = untied, present.lid.open
 room.view(426, at_gift, lit, back="back2", usescissors=present)
@@ -227,14 +228,16 @@ room.view(445, at_chest, shade, right.open, opendrwr1=left, closedrwr=right, get
 room.view(446, at_chest, shade, right.open, tape.gone, opendrwr1=left, closedrwr=right)
 
 parked = driven.shown, driven.taped.shown
-across = driven.moved(x=0.58)
+# Out in the tunnel, the bay's arrow turns to call the car back.
+across = driven.moved(x=0.58), pit.homeward.shown
 # The key's tip clings under the magnet's near pole, and its bow rests on the road.
 fetched = key2.shown, key2.put(pit.road.point(-0.267, -0.038, 0.088), (110, 0, 90))
 room.view(447, at_pit, key2.shown, usecar2=pit)
 room.view(448, at_pit, parked, key2.gone)
 room.view(449, at_pit, parked, key2.shown, useremote=pit)
 room.view(450, at_pit, parked, across, key2.shown, useremote2=pit)
-room.view(451, at_pit, parked, fetched, getkey2=key2)
+# The key hangs from the car, so either one takes it.
+room.view(451, at_pit, parked, fetched, getkey2=(key2, driven))
 
 room.view(452, at_door, opendoor=way_out.leaf, cubes=cubes)
 room.view(453, at_cubes, back="back5", getbat2=bat2)

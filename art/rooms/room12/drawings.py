@@ -238,6 +238,13 @@ def lane(length, width):
     return road
 
 
+def homeward(width):
+    """The bay's floor with its arrow turned back, for a car still out in the tunnel."""
+    bay = Canvas(34, width - 8, TARMAC)
+    bay.arrow(17, (width - 8) / 2, 20, "#ffffff", -90)
+    return bay
+
+
 def runway(length, width):
     """The elephant's mat, whose arrow shows where it rolls. In centimetres."""
     mat = Canvas(length, width)

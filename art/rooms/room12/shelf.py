@@ -73,7 +73,7 @@ def _spotted(size, ground):
 def gift():
     """Its ribbon is cut on the right, which only the close view sees.
 
-    Parts: lid (opens), knot, inside. Hidden: two named cut, and fill, a light for that side.
+    Parts: lid (opens), knot, bow, inside. Hidden: two named cut, and fill, a light for that side.
     """
     w, h, satin = 0.25, 0.2, paint(YELLOW, 0.28)
     _spotted((w, w, h - 0.02), RED)
@@ -85,7 +85,8 @@ def gift():
         tray((w + 0.014, w + 0.014, 0.05), paint(RED), 0.005, at=(0, 0, 0.022), rot=(180, 0, 0))
         tray((w + 0.02, 0.06, 0.004), satin, 0.003, at=(0, 0, 0.022))
         box((0.003, 0.06, 0.052), satin, at=(-w / 2 - 0.009, 0, -0.028))
-        _bow(satin, 0.026)
+        with part("bow"):
+            _bow(satin, 0.026)
         with part("cut", at=(w / 2 + 0.009, 0, 0), rot=90, hidden=True):
             _ribbon([(0.001, 0.025), (-0.004, -0.02), (-0.02, -0.05), (-0.04, -0.045)], satin)
     with part("fill", hidden=True):
@@ -96,7 +97,8 @@ def gift():
             decal(0.15, drawings.cut_here(), at=(0, -0.003, 0.105))
         with part("cut", hidden=True):
             _ribbon(
-                [(0.006, 0), (-0.015, 0.004), (-0.04, 0.03), (-0.07, 0.035), (-0.1, 0.003)], satin
+                [(0.006, 0), (-0.012, 0.004), (-0.03, 0.022), (-0.045, 0.026), (-0.06, 0.004)],
+                satin,
             )
 
 

@@ -155,7 +155,10 @@ def _footballer(shirt, y):
 
 @prop
 def ball_pit():
-    """A road runs behind its front wall, into a tunnel too long for an arm. Part: road."""
+    """A road runs behind its front wall, into a tunnel too long for an arm.
+
+    Parts: road; hidden: homeward, the bay's arrow pointing back.
+    """
     w, d, h, wall = 1.5, 1.2, 0.5, 0.11
     for side in -1, 1:
         for i, x in enumerate(row(4, w / 4)):
@@ -170,6 +173,8 @@ def ball_pit():
     with part("road", at=(0, -0.17, 0.25)):
         box((w - 2 * wall, 0.32, 0.08), lacquer(CREAM), at=(0, 0, -0.08))
         decal(1.26, drawings.lane(126, 29), rot=FLAT)
+        with part("homeward", hidden=True):
+            decal(0.34, drawings.homeward(29), at=(-0.4, 0, 0.0005), rot=FLAT)
         _tunnel(-0.06, 0.63)
     _balls()
     with frame(at=(0, 0.24, 0.56), rot=(-32, 0, 0)):
