@@ -12,11 +12,12 @@
 namespace latchkey {
 namespace {
 
-// A view's picture takes 5.2 MB as it is baked. Room for the last frames and for every view that
-// the hotspots of a busy screen lead to; more in a window where views are scaled ahead to a larger
-// size. With two thirds of it, nearly a third of the taps at 1920 x 1080 waited for a picture
-// decoded ahead and then dropped. Only the level select, with twenty ways on, reaches further.
-constexpr std::size_t kTextureBudget = std::size_t{72} << 20;
+// A view's picture takes 5.2 MB as it is baked, and 2 MB while it waits in planes to be shown.
+// Room for the last frames and for what the hotspots of a screen lead to, in planes; more in a
+// window where views are scaled ahead to a larger size. The level select, with twenty ways on, is
+// the most that one screen reaches. With 40 MB the game peaked at 129 MB in a window of 1920 x 1080
+// through six levels, and with 32 MB at 121 MB, the taps as fast.
+constexpr std::size_t kTextureBudget = std::size_t{32} << 20;
 constexpr double kBakedPixels = 1620.0 * 810;
 constexpr std::size_t kAheadBudget = std::size_t{8} << 20;
 constexpr const char* kCreative = "shell/banner.webp";
@@ -38,13 +39,13 @@ std::string sized(const std::string& file, const SDL_Rect& box) {
 }
 
 // Reads either kind of name.
-Surface decode(const std::string& assets, const std::string& name) {
+Picture decode(const std::string& assets, const std::string& name) {
   const std::size_t at = name.rfind(kSizedAt);
   if (at == std::string::npos) return load_image(assets + "/" + name);
   int width = 0;
   int height = 0;
   std::istringstream(name.substr(at + kSizedAt.size())) >> width >> height;
-  return load_image(assets + "/" + name.substr(0, at), width, height);
+  return load_picture(assets + "/" + name.substr(0, at), width, height);
 }
 
 bool encloses(const Rect& outer, const Rect& inner) {
@@ -181,8 +182,8 @@ void Painter::copy(const TextureCache::Entry& image, const SDL_Rect& to, const B
 
 const TextureCache::Entry& Painter::picture(const std::string& file) {
   return textures_.get(file, [&] {
-    if (Surface ready = ahead_.take(file)) return ready;
-    return load_image(assets_ + "/" + file);
+    if (Picture ready = ahead_.take(file)) return ready;
+    return Picture(load_image(assets_ + "/" + file));
   });
 }
 
@@ -190,7 +191,7 @@ const TextureCache::Entry& Painter::picture(const std::string& file) {
 const TextureCache::Entry& Painter::picture_at(const std::string& file, const SDL_Rect& box) {
   const std::string name = sized(file, box);
   if (textures_.contains(name)) return textures_.get(name, {});
-  if (Surface ready = ahead_.take(name))
+  if (Picture ready = ahead_.take(name))
     return textures_.get(name, [&] { return std::move(ready); });
   return picture(file);
 }
