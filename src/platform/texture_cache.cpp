@@ -79,9 +79,7 @@ void TextureCache::upload(Entry& entry) {
 // or through a picture's worth of pixels into another renderer's.
 Texture TextureCache::from_planes(const Picture& picture) {
   constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGB888;
-  SDL_RendererInfo info;
-  const bool software =
-      SDL_GetRendererInfo(&renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  const bool software = is_software(renderer_);
   const int access = software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
   Texture texture = spare_ ? std::move(spare_) : take_unused_texture(picture.width, picture.height);
   int width = 0;
