@@ -109,7 +109,8 @@ void Painter::paint(const Stage& stage, const LocalBanner& banner) {
   const Viewport viewport(screen_size());
   const PixelSize stage_pixels = viewport.to_pixels(PixelSize{kStageWidth, kStageHeight});
   const double growth = stage_pixels.width * stage_pixels.height / kBakedPixels;
-  textures_.set_budget(static_cast<std::size_t>(std::max(1.0, growth) * texture_budget(renderer_)));
+  textures_.set_budget(static_cast<std::size_t>(std::max(1.0, growth) *
+                                                static_cast<double>(texture_budget(renderer_))));
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(&renderer_);
 
