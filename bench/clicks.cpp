@@ -74,12 +74,35 @@ class Player {
   }
 
   void click(Point point) {
-    replay_.stage().press(point);
-    replay_.stage().release(point);
+    const SDL_Point pixel = pixel_for(point);
+    // The game sees the pixel, so that is what is played here too.
+    const Point seen = seen_at(pixel);
+    replay_.stage().press(seen);
+    replay_.stage().release(seen);
     const News news = pictures_.take_news(replay_.stage());
-    const SDL_Rect pixel = viewport_.to_pixels(Area{point, 0, 0, 0});
     std::cout << "click " << pixel.x << ' ' << pixel.y << ' ' << news.changed << ' '
               << news.view.has_value() << '\n';
+  }
+
+  // The pixel nearest the point that hits what the point hits. A point picked near the edge of a
+  // hotspot may round to a pixel on its neighbour, and the game would go another way.
+  [[nodiscard]] SDL_Point pixel_for(Point point) {
+    constexpr int kReach = 2;
+    const SDL_Rect nearest = viewport_.to_pixels(Area{point, 0, 0, 0});
+    const Object* target = replay_.stage().hit_test(point);
+    for (int ring = 0; ring <= kReach; ++ring) {
+      for (int dy = -ring; dy <= ring; ++dy) {
+        for (int dx = -ring; dx <= ring; ++dx) {
+          const SDL_Point pixel{nearest.x + dx, nearest.y + dy};
+          if (replay_.stage().hit_test(seen_at(pixel)) == target) return pixel;
+        }
+      }
+    }
+    throw std::runtime_error("no pixel near the tap reaches what it reaches");
+  }
+
+  [[nodiscard]] Point seen_at(SDL_Point pixel) const {
+    return viewport_.to_stage({static_cast<double>(pixel.x), static_cast<double>(pixel.y)});
   }
 
   void wait(const std::string& line) {

@@ -42,30 +42,26 @@ void DecodeAhead::want(std::vector<std::string> pictures) {
   changed_.notify_all();
 }
 
-Surface DecodeAhead::take(const std::string& picture) {
+Picture DecodeAhead::take(const std::string& picture) {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return !is_decoding(picture); });
   const auto found = done_.find(picture);
-  if (found == done_.end()) return nullptr;
-  Surface image = std::move(found->second);
+  if (found == done_.end()) return {};
+  Picture image = std::move(found->second);
   done_.erase(found);
-  held_ -= bytes(*image);
+  held_ -= image.bytes();
   changed_.notify_all();
   return image;
 }
 
-std::vector<std::pair<std::string, Surface>> DecodeAhead::take_all() {
+std::vector<std::pair<std::string, Picture>> DecodeAhead::take_all() {
   const std::lock_guard lock(mutex_);
-  std::vector<std::pair<std::string, Surface>> all;
+  std::vector<std::pair<std::string, Picture>> all;
   for (auto& [picture, image] : done_) all.emplace_back(picture, std::move(image));
   done_.clear();
   held_ = 0;
   changed_.notify_all();
   return all;
-}
-
-std::size_t DecodeAhead::bytes(const SDL_Surface& image) {
-  return static_cast<std::size_t>(image.pitch) * image.h;
 }
 
 bool DecodeAhead::decode_next() {
@@ -91,7 +87,7 @@ bool DecodeAhead::decode_front(std::unique_lock<std::mutex>& lock) {
   queue_.pop_front();
   decoding_.push_back(picture);
   lock.unlock();
-  Surface image;
+  Picture image;
   try {
     image = decode_(picture);
   } catch (...) {
@@ -99,7 +95,7 @@ bool DecodeAhead::decode_front(std::unique_lock<std::mutex>& lock) {
   }
   lock.lock();
   if (image) {
-    held_ += bytes(*image);
+    held_ += image.bytes();
     done_.emplace(picture, std::move(image));
   }
   std::erase(decoding_, picture);

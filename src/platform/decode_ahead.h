@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdl.h"
+#include "platform/images.h"
 
 namespace latchkey {
 
@@ -20,7 +20,7 @@ class DecodeAhead {
  public:
   // Turns the name of a picture into the picture. It runs off the calling thread where there are
   // threads, and may throw.
-  using Decode = std::function<Surface(const std::string& picture)>;
+  using Decode = std::function<Picture(const std::string& picture)>;
 
   // It stops while what it has decoded and not handed over holds `budget_bytes` or more, which
   // each of its threads may pass by a picture.
@@ -33,10 +33,9 @@ class DecodeAhead {
   void want(std::vector<std::string> pictures);
   // The picture decoded, waiting for it if it is being decoded now; null if it is not wanted or
   // has failed, for the caller to decode it itself and meet the failure.
-  Surface take(const std::string& picture);
+  Picture take(const std::string& picture);
   // What has been decoded, handed over and forgotten here.
-  std::vector<std::pair<std::string, Surface>> take_all();
-  [[nodiscard]] static std::size_t bytes(const SDL_Surface& image);
+  std::vector<std::pair<std::string, Picture>> take_all();
   // A few, so that a screen's ways on are ready in a player's pause even in a large window, but
   // never all the cores, which the rules and the renderer share.
   [[nodiscard]] static unsigned some_threads();
@@ -58,7 +57,7 @@ class DecodeAhead {
   std::condition_variable changed_;
   std::deque<std::string> queue_;
   std::vector<std::string> decoding_;
-  std::map<std::string, Surface> done_;
+  std::map<std::string, Picture> done_;
   bool stopping_ = false;
 #ifdef LATCHKEY_NO_THREADS
   static constexpr bool kThreaded = false;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "runtime/file_error.h"
@@ -100,7 +101,59 @@ void bleed_edges(SDL_Surface& image) {
   }
 }
 
+// The planes as the file holds them, scaled while they are decoded; null if the picture has
+// transparency or is not WebP.
+std::vector<std::uint8_t> load_planes(const std::string& path, int width, int height) {
+  if (!path.ends_with(".webp")) return {};
+  const std::string bytes = read_regular_file(path);
+  const auto* file = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  WebPConfig webp;
+  if (WebPGetFeatures(file, bytes.size(), &webp.input) != VP8_STATUS_OK) {
+    throw FileError(path, "is not a whole WebP picture");
+  }
+  if (webp.input.has_alpha) return {};
+  // As SDL lays them out: each plane right after the one before, colour rows half as long.
+  const int colour_width = (width + 1) / 2;
+  const std::size_t brightness = std::size_t{1} * width * height;
+  const std::size_t colour = std::size_t{1} * colour_width * ((height + 1) / 2);
+  std::vector<std::uint8_t> planes(brightness + 2 * colour);
+  webp.options.use_scaling = 1;
+  webp.options.scaled_width = width;
+  webp.options.scaled_height = height;
+  webp.output.colorspace = MODE_YUV;
+  webp.output.is_external_memory = 1;
+  auto& yuv = webp.output.u.YUVA;
+  yuv.y = planes.data();
+  yuv.y_stride = width;
+  yuv.y_size = brightness;
+  yuv.u = planes.data() + brightness;
+  yuv.v = yuv.u + colour;
+  yuv.u_stride = yuv.v_stride = colour_width;
+  yuv.u_size = yuv.v_size = colour;
+  if (WebPDecode(file, bytes.size(), &webp) != VP8_STATUS_OK) {
+    throw FileError(path, "is not a whole WebP picture");
+  }
+  return planes;
+}
+
 }  // namespace
+
+Picture::Picture(Surface image)
+    : pixels(std::move(image)), width(pixels ? pixels->w : 0), height(pixels ? pixels->h : 0) {}
+
+std::size_t Picture::bytes() const {
+  return pixels ? static_cast<std::size_t>(pixels->pitch) * pixels->h : planes.size();
+}
+
+Picture load_picture(const std::string& path, int width, int height) {
+  std::vector<std::uint8_t> planes = load_planes(path, width, height);
+  if (planes.empty()) return load_image(path, width, height);
+  Picture picture;
+  picture.planes = std::move(planes);
+  picture.width = width;
+  picture.height = height;
+  return picture;
+}
 
 Surface load_image(const std::string& path) { return load_image(path, 0, 0); }
 

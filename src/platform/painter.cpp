@@ -12,16 +12,23 @@
 namespace latchkey {
 namespace {
 
-// A view's picture takes 5.2 MB as it is baked. Room for the last frames and for every view that
-// the hotspots of a busy screen lead to; more in a window where views are scaled ahead to a larger
-// size. With two thirds of it, nearly a third of the taps at 1920 x 1080 waited for a picture
-// decoded ahead and then dropped. Only the level select, with twenty ways on, reaches further.
-constexpr std::size_t kTextureBudget = std::size_t{72} << 20;
+// A view's picture takes 5.2 MB as it is baked, and 2 MB while it waits in planes to be shown.
+// Room for the last frames and for what the hotspots of a screen lead to, in planes; more in a
+// window where views are scaled ahead to a larger size. The level select, with twenty ways on, is
+// the most that one screen reaches. With 40 MB the game peaked at 129 MB in a window of 1920 x 1080
+// through six levels, and with 32 MB at 121 MB, the taps as fast.
+constexpr std::size_t kTextureBudget = std::size_t{32} << 20;
+// A renderer on a device holds views decoded ahead as its own textures, out of the game's memory.
+constexpr std::size_t kDeviceTextureBudget = std::size_t{72} << 20;
 constexpr double kBakedPixels = 1620.0 * 810;
 constexpr std::size_t kAheadBudget = std::size_t{8} << 20;
 constexpr const char* kCreative = "shell/banner.webp";
 
 int whole(double value) { return static_cast<int>(std::lround(value)); }
+
+std::size_t texture_budget(SDL_Renderer& renderer) {
+  return is_software(renderer) ? kTextureBudget : kDeviceTextureBudget;
+}
 
 // A picture as large as a quarter of the stage is scaled to its box ahead of the tap that shows
 // it, off the thread of the rules, so that the frame copies it pixel for pixel. Scaling as it is
@@ -37,14 +44,15 @@ std::string sized(const std::string& file, const SDL_Rect& box) {
   return file + std::string(kSizedAt) + std::to_string(box.w) + ' ' + std::to_string(box.h);
 }
 
-// Reads either kind of name.
-Surface decode(const std::string& assets, const std::string& name) {
+// Reads either kind of name. A view scaled ahead waits in planes where `planes` is set.
+Picture decode(const std::string& assets, const std::string& name, bool planes) {
   const std::size_t at = name.rfind(kSizedAt);
   if (at == std::string::npos) return load_image(assets + "/" + name);
   int width = 0;
   int height = 0;
   std::istringstream(name.substr(at + kSizedAt.size())) >> width >> height;
-  return load_image(assets + "/" + name.substr(0, at), width, height);
+  const std::string path = assets + "/" + name.substr(0, at);
+  return planes ? load_picture(path, width, height) : load_image(path, width, height);
 }
 
 bool encloses(const Rect& outer, const Rect& inner) {
@@ -74,8 +82,11 @@ Painter::Painter(SDL_Renderer& renderer, const Folders& folders)
     : renderer_(renderer),
       assets_(folders.assets),
       fonts_folder_(folders.fonts),
-      textures_(renderer, kTextureBudget),
-      ahead_([assets = assets_](const std::string& name) { return decode(assets, name); },
+      textures_(renderer, texture_budget(renderer)),
+      // Only the software renderer's textures are in the game's memory, where planes save two
+      // thirds of it. Another's are on its device, and one made ahead spares the tap its upload.
+      ahead_([assets = assets_, planes = is_software(renderer)](
+                 const std::string& name) { return decode(assets, name, planes); },
              kAheadBudget) {}
 
 PixelSize Painter::screen_size() const {
@@ -98,7 +109,8 @@ void Painter::paint(const Stage& stage, const LocalBanner& banner) {
   const Viewport viewport(screen_size());
   const PixelSize stage_pixels = viewport.to_pixels(PixelSize{kStageWidth, kStageHeight});
   const double growth = stage_pixels.width * stage_pixels.height / kBakedPixels;
-  textures_.set_budget(static_cast<std::size_t>(std::max(1.0, growth) * kTextureBudget));
+  textures_.set_budget(static_cast<std::size_t>(std::max(1.0, growth) *
+                                                static_cast<double>(texture_budget(renderer_))));
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(&renderer_);
 
@@ -187,8 +199,8 @@ void Painter::copy(const TextureCache::Entry& image, const SDL_Rect& to, const B
 
 const TextureCache::Entry& Painter::picture(const std::string& file) {
   return textures_.get(file, [&] {
-    if (Surface ready = ahead_.take(file)) return ready;
-    return load_image(assets_ + "/" + file);
+    if (Picture ready = ahead_.take(file)) return ready;
+    return Picture(load_image(assets_ + "/" + file));
   });
 }
 
@@ -196,7 +208,7 @@ const TextureCache::Entry& Painter::picture(const std::string& file) {
 const TextureCache::Entry& Painter::picture_at(const std::string& file, const SDL_Rect& box) {
   const std::string name = sized(file, box);
   if (textures_.contains(name)) return textures_.get(name, {});
-  if (Surface ready = ahead_.take(name))
+  if (Picture ready = ahead_.take(name))
     return textures_.get(name, [&] { return std::move(ready); });
   return picture(file);
 }

@@ -35,6 +35,12 @@ T* checked(T* made, const char* action) {
   return made;
 }
 
+// Its textures are then in the program's own memory, not a device's.
+inline bool is_software(SDL_Renderer& renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 inline Surface opaque_surface(int width, int height) {
   return Surface(
       checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),

@@ -13,19 +13,19 @@ auto with_key(const std::string& key) {
 }  // namespace
 
 std::size_t TextureCache::Entry::bytes() const {
-  return sizeof(Entry) + std::size_t{4} * width * height;
+  return sizeof(Entry) + (ahead ? ahead.bytes() : std::size_t{4} * width * height);
 }
 
 const TextureCache::Entry& TextureCache::get(const std::string& key,
-                                             const std::function<Surface()>& make) {
+                                             const std::function<Picture()>& make) {
   if (const auto found = std::find_if(entries_.begin(), entries_.end(), with_key(key));
       found != entries_.end()) {
     entries_.splice(entries_.begin(), entries_, found);
     if (found->ahead) upload(*found);
-  } else if (Surface image = make()) {
+  } else if (Picture image = make()) {
     upload(add(key, std::move(image)));
   } else {
-    entries_.push_front({key, nullptr, nullptr});
+    entries_.push_front({key, nullptr, {}});
   }
   entries_.front().last_frame = frame_;
   return entries_.front();
@@ -41,32 +41,88 @@ void TextureCache::set_reach(const std::vector<std::string>& keys) {
   }
 }
 
-void TextureCache::offer(std::string key, Surface image) {
+void TextureCache::offer(std::string key, Picture image) {
   add(std::move(key), std::move(image)).in_reach = true;
   if (drop_beyond_budget(frame_ == 0 ? 0 : frame_ - 1) > budget_) entries_.pop_front();
 }
 
-TextureCache::Entry& TextureCache::add(std::string key, Surface image) {
-  const int width = image->w;
-  const int height = image->h;
-  const bool opaque = image->format->Amask == 0;
+TextureCache::Entry& TextureCache::add(std::string key, Picture image) {
+  const int width = image.width;
+  const int height = image.height;
+  const bool opaque = image.opaque();
   return entries_.emplace_front(
       Entry{std::move(key), nullptr, std::move(image), width, height, opaque});
 }
 
 bool TextureCache::upload_ahead() {
-  const auto waiting = std::find_if(entries_.begin(), entries_.end(),
-                                    [](const Entry& entry) { return entry.ahead != nullptr; });
+  const auto waiting = std::find_if(entries_.begin(), entries_.end(), [](const Entry& entry) {
+    return entry.ahead.pixels != nullptr;
+  });
   if (waiting == entries_.end()) return false;
   upload(*waiting);
   return true;
 }
 
 void TextureCache::upload(Entry& entry) {
-  entry.texture.reset(
-      checked(SDL_CreateTextureFromSurface(&renderer_, entry.ahead.get()), "make a texture"));
+  entry.from_planes = !entry.ahead.pixels;
+  entry.texture =
+      entry.ahead.pixels
+          ? Texture(checked(SDL_CreateTextureFromSurface(&renderer_, entry.ahead.pixels.get()),
+                            "make a texture"))
+          : from_planes(entry.ahead);
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-  entry.ahead.reset();
+  entry.ahead = {};
+}
+
+// SDL's own textures in planes would keep both the planes and the pixels of the software
+// renderer. So the planes become pixels once, straight into a texture of the software renderer,
+// or through a picture's worth of pixels into another renderer's.
+Texture TextureCache::from_planes(const Picture& picture) {
+  constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGB888;
+  const bool software = is_software(renderer_);
+  const int access = software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  Texture texture = spare_ ? std::move(spare_) : take_unused_texture(picture.width, picture.height);
+  int width = 0;
+  int height = 0;
+  if (!texture || SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height) != 0 ||
+      width != picture.width || height != picture.height) {
+    texture.reset(
+        checked(SDL_CreateTexture(&renderer_, kFormat, access, picture.width, picture.height),
+                "make a texture"));
+  }
+  const auto convert = [&](void* pixels, int pitch) {
+    if (SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_IYUV,
+                          picture.planes.data(), picture.width, kFormat, pixels, pitch) != 0) {
+      throw_sdl_error("turn a picture's planes into pixels");
+    }
+  };
+  if (software) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
+      throw_sdl_error("fill a texture");
+    }
+    convert(pixels, pitch);
+    SDL_UnlockTexture(texture.get());
+  } else {
+    const Surface pixels = opaque_surface(picture.width, picture.height);
+    convert(pixels->pixels, pixels->pitch);
+    SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
+  }
+  return texture;
+}
+
+// That of the entry from planes of this size unused for longest, which goes, if it is neither in
+// reach nor drawn in this frame.
+Texture TextureCache::take_unused_texture(int width, int height) {
+  const auto unused = std::find_if(entries_.rbegin(), entries_.rend(), [&](const Entry& entry) {
+    return entry.from_planes && entry.texture && entry.width == width && entry.height == height &&
+           !entry.in_reach && !(entry.last_frame && *entry.last_frame == frame_);
+  });
+  if (unused == entries_.rend()) return nullptr;
+  Texture texture = std::move(unused->texture);
+  entries_.erase(std::next(unused).base());
+  return texture;
 }
 
 void TextureCache::end_frame() {
@@ -81,6 +137,7 @@ std::size_t TextureCache::drop_beyond_budget(unsigned spared_frame) {
     --entry;
     if (entry->in_reach || (entry->last_frame && *entry->last_frame >= spared_frame)) continue;
     total -= entry->bytes();
+    if (entry->from_planes) spare_ = std::move(entry->texture);
     entry = entries_.erase(entry);
   }
   return total;

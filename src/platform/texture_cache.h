@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl.h"
+#include "platform/images.h"
 
 namespace latchkey {
 
@@ -19,11 +19,12 @@ class TextureCache {
   struct Entry {
     std::string key;
     Texture texture;  // null when there is nothing to draw
-    Surface ahead;    // decoded, not yet made a texture
+    Picture ahead;    // decoded, not yet made a texture
     int width = 0;
     int height = 0;
     bool opaque = false;
-    bool in_reach = false;                              // of the next tap
+    bool in_reach = false;  // of the next tap
+    bool from_planes = false;
     std::optional<unsigned> last_frame = std::nullopt;  // in which it was last drawn
 
     [[nodiscard]] std::size_t bytes() const;
@@ -33,25 +34,31 @@ class TextureCache {
       : renderer_(renderer), budget_(budget_bytes) {}
 
   // Calls `make` if the key is new. The entry lasts at least until the end of the frame.
-  const Entry& get(const std::string& key, const std::function<Surface()>& make);
+  const Entry& get(const std::string& key, const std::function<Picture()>& make);
   [[nodiscard]] bool contains(const std::string& key) const;
   // Marks what the next tap may show, in place of what the last one might have.
   void set_reach(const std::vector<std::string>& keys);
   // A picture decoded ahead, in reach. It counts as the latest, and makes room by dropping the
   // entries unused for longest, but none of the last frame's or in reach; else it goes itself.
-  void offer(std::string key, Surface image);
-  // Makes the texture of one picture decoded ahead; false if there is none.
+  void offer(std::string key, Picture image);
+  // Makes the texture of one picture decoded ahead as pixels; false if there is none. Those in
+  // planes wait for the frame that draws them, in their smaller form.
   bool upload_ahead();
   // Drops the entries unused for longest until the rest fit the budget, but none of this frame's
   // or in reach.
   void end_frame();
-  void clear() { entries_.clear(); }
+  void clear() {
+    entries_.clear();
+    spare_.reset();
+  }
   // Takes effect at the end of the frame.
   void set_budget(std::size_t bytes) { budget_ = bytes; }
 
  private:
-  Entry& add(std::string key, Surface image);
+  Entry& add(std::string key, Picture image);
   void upload(Entry& entry);
+  Texture from_planes(const Picture& picture);
+  Texture take_unused_texture(int width, int height);
   // Spares the entries in reach or drawn in this frame or later, and says what is left.
   std::size_t drop_beyond_budget(unsigned spared_frame);
 
@@ -59,6 +66,9 @@ class TextureCache {
   std::size_t budget_;
   unsigned frame_ = 0;
   std::list<Entry> entries_;  // the latest first
+  // The last texture that planes were turned into and that was dropped. Views are of one size, so
+  // the next fills it again, where a new one would cost a fault for each of its pages.
+  Texture spare_;
 };
 
 }  // namespace latchkey

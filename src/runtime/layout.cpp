@@ -214,6 +214,30 @@ ObjectLayout read_object(const Json& entry, ObjectLayout& clip) {
   return object;
 }
 
+void index_views(ObjectLayout& clip) {
+  auto& [starts, pieces] = clip.index;
+  starts.clear();
+  for (const ObjectLayout& object : clip.objects) {
+    for (const ViewRange views : object.views) {
+      starts.push_back(views.first);
+      starts.push_back(views.last + 1);
+    }
+  }
+  std::sort(starts.begin(), starts.end());
+  starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  pieces.assign(starts.size(), {});
+  for (unsigned i = 0; i < clip.objects.size(); ++i) {
+    for (const ViewRange views : clip.objects[i].views) {
+      const auto first = std::lower_bound(starts.begin(), starts.end(), views.first);
+      const auto end = std::lower_bound(first, starts.end(), views.last + 1);
+      for (auto piece = pieces.begin() + (first - starts.begin());
+           piece != pieces.begin() + (end - starts.begin()); ++piece) {
+        if (piece->empty() || piece->back() != i) piece->push_back(i);  // ranges may overlap
+      }
+    }
+  }
+}
+
 void add_objects(const Json& entries, ObjectLayout& clip) {
   auto& objects = clip.objects;
   const auto sorted = std::ssize(objects);
@@ -225,10 +249,7 @@ void add_objects(const Json& entries, ObjectLayout& clip) {
   std::stable_sort(added, objects.end(), by_layer);
   std::inplace_merge(objects.begin(), added, objects.end(), by_layer);
 
-  clip.runs.clear();
-  for (unsigned i = 0; i < objects.size(); ++i) {
-    for (const ViewRange views : objects[i].views) clip.runs.push_back({views, i});
-  }
+  index_views(clip);
 }
 
 // Adds the objects to every clip of that name within `clip`, and tells whether there was one.
@@ -261,10 +282,10 @@ const auto& look_up(const Map& map, std::string_view name, const std::string& wh
 
 std::vector<const ObjectLayout*> ObjectLayout::objects_on(int view) const {
   std::vector<const ObjectLayout*> found;
-  for (const Run& run : runs) {
-    if (!run.views.contains(view)) continue;
-    const ObjectLayout* object = &objects[run.object];
-    if (found.empty() || found.back() != object) found.push_back(object);  // runs may overlap
+  const auto after = std::upper_bound(index.starts.begin(), index.starts.end(), view);
+  if (after == index.starts.begin()) return found;
+  for (const unsigned object : index.pieces[after - index.starts.begin() - 1]) {
+    found.push_back(&objects[object]);
   }
   return found;
 }

@@ -62,13 +62,14 @@ struct ObjectLayout {
   std::vector<ObjectLayout> objects;
   std::vector<int> own_views;
 
-  // All the objects' `views` side by side, in the order of `objects`. The stage has thousands of
-  // objects, and to visit each of them on every tap would be most of the rules' work.
-  struct Run {
-    ViewRange views;
-    unsigned object = 0;
+  // The objects on each view, by their place in `objects`. The stage has thousands of objects,
+  // and to visit each of them on every tap would be most of the rules' work. The views are cut
+  // where any object's range begins or ends, and each piece lists the objects on all of it.
+  struct ViewIndex {
+    std::vector<int> starts;                    // of each piece, in order
+    std::vector<std::vector<unsigned>> pieces;  // the objects on each, in order
   };
-  std::vector<Run> runs;
+  ViewIndex index;
 
   // From the bottom up.
   [[nodiscard]] std::vector<const ObjectLayout*> objects_on(int view) const;

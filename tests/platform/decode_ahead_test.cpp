@@ -35,11 +35,11 @@ TEST_F(DecodeAheadTest, StopsAtItsBudgetUntilWhatIsDecodedIsTaken) {
   ahead.want({"a", "bad", "b", "c", "d"});
   settle();
   EXPECT_EQ(decoded, 3);
-  EXPECT_NE(ahead.take("b"), nullptr);
-  EXPECT_EQ(ahead.take("b"), nullptr);
+  EXPECT_TRUE(ahead.take("b"));
+  EXPECT_FALSE(ahead.take("b"));
   settle();
   EXPECT_EQ(taken(), "acd");
-  EXPECT_EQ(ahead.take("bad"), nullptr);
+  EXPECT_FALSE(ahead.take("bad"));
 }
 
 TEST_F(DecodeAheadTest, ANewWishListReplacesTheOldButDecodesNothingTwice) {

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <webp/encode.h>
 
 #include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/camera.h"
+#include "platform/images.h"
 #include "platform/texture_cache.h"
 #include "tests/platform/scratch_folder.h"
 
@@ -139,6 +145,54 @@ TEST_F(TextureCacheTest, WhatTheNextTapMayShowStaysAndAPictureWithoutRoomGoesIts
   EXPECT_EQ(held("abc"), ".bc");
   draw("b");
   EXPECT_EQ(held("abc"), ".bc");
+}
+
+// A picture of 64 x 32 pixels whose colours change slowly, as a view's do, saved as a lossy WebP
+// file, with some transparency if asked.
+std::string save_webp(const ScratchFolder& folder, bool transparent) {
+  constexpr int kWidth = 64;
+  constexpr int kHeight = 32;
+  std::vector<std::uint8_t> pixels;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      pixels.insert(pixels.end(),
+                    {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 8), 128,
+                     static_cast<std::uint8_t>(transparent && x < 8 ? 0 : 255)});
+    }
+  }
+  std::uint8_t* file = nullptr;
+  const std::size_t size = WebPEncodeRGBA(pixels.data(), kWidth, kHeight, kWidth * 4, 95, &file);
+  const std::string path = folder.path() + (transparent ? "/sprite.webp" : "/view.webp");
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file), size);
+  WebPFree(file);
+  return path;
+}
+
+TEST(PictureTest, AnOpaqueWebPWaitsInAThirdOfItsPixelsAndIsDrawnAsThey) {
+  const ScratchFolder folder;
+  const std::string view = save_webp(folder, false);
+  const Picture waiting = load_picture(view, 96, 48);
+  EXPECT_EQ(waiting.pixels, nullptr);
+  EXPECT_EQ(waiting.bytes(), 96 * 48 * 3 / 2);
+  EXPECT_NE(load_picture(save_webp(folder, true), 96, 48).pixels, nullptr);
+
+  const Surface screen = opaque_surface(96, 48);
+  const Renderer renderer{SDL_CreateSoftwareRenderer(screen.get())};
+  TextureCache cache{*renderer, 1 << 20};
+  const auto& entry = cache.get("view", [&] { return load_picture(view, 96, 48); });
+  ASSERT_EQ(SDL_RenderCopy(renderer.get(), entry.texture.get(), nullptr, nullptr), 0);
+  const Surface pixels = load_image(view, 96, 48);
+  int most = 0;
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 96 * 4; ++x) {
+      if (x % 4 == 3) continue;  // no alpha
+      const auto at = [&](const Surface& image) {
+        return static_cast<const std::uint8_t*>(image->pixels)[y * image->pitch + x];
+      };
+      most = std::max(most, std::abs(at(screen) - at(pixels)));
+    }
+  }
+  EXPECT_LE(most, 8);
 }
 
 }  // namespace
