@@ -119,9 +119,7 @@ with outlook:
     lamp((0.15, 0.145, 0.6), "#ffe2b0", 4, 0.05)
     # Drawn back in through the hole with the key, on the line that runs out to the player's hand
     # at eye height, so that it leaves the picture over the curtain and not down over the sill.
-    fishing = things.magnet_on_wire(
-        (0.065, -1.0, 0.2), at=(0.31, 0.1, 0.3), scale=1.4, hidden=True
-    )
+    fishing = things.magnet_on_wire((0.065, -1.0, 0.2), at=(0.31, 0.1, 0.3), scale=1.4, hidden=True)
     held_key = old_key(
         metal("#ffd45a", 0.25), "ring", at=(0.33, 0.09, 0.075), rot=(0, 12, 0), scale=2, hidden=True
     )
