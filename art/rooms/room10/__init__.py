@@ -117,10 +117,9 @@ with outlook:
     rod((0.3, 0.15, 0.36), (0.3, 0.138, 0.36), 0.003, iron())
     key2 = old_key(metal("#ffd45a", 0.25), "ring", at=(0.3, 0.143, 0.16), scale=2)
     lamp((0.15, 0.145, 0.6), "#ffe2b0", 4, 0.05)
-    # Drawn back in through the hole with the key, on the line that runs to the player's hand.
-    fishing = things.magnet_on_wire(
-        (-0.08, -0.7, -0.45), at=(0.31, 0.1, 0.3), scale=1.4, hidden=True
-    )
+    # Drawn back in through the hole with the key, on the line that runs out to the player's hand
+    # at eye height, so that it leaves the picture over the curtain and not down over the sill.
+    fishing = things.magnet_on_wire((0.065, -1.0, 0.2), at=(0.31, 0.1, 0.3), scale=1.4, hidden=True)
     held_key = old_key(
         metal("#ffd45a", 0.25), "ring", at=(0.33, 0.09, 0.075), rot=(0, 12, 0), scale=2, hidden=True
     )
@@ -423,9 +422,9 @@ for shown in range(1, 6):
     )
 
 sphere = world.sphere
-# Turned until the cap's hinge stands on the left, square to the meridian ring, so that the cap
-# opens beside the ring and not through it; its latch then faces the viewer's right.
-spun = sphere.turned(z=-30)
+# Turned until the cap's hinge stands just behind the left outline, so that the open cap is seen to
+# hang from it beside the ring; its latch then stands on the right edge.
+spun = sphere.turned(z=-12)
 room.view(352, at_globe, back="back4", globe1=sphere)
 room.view(353, at_globe, spun, back="back4", globe2=sphere)
 undone = sphere.cap.open, sphere.cap.hasp.open
@@ -484,7 +483,8 @@ room.view(380, at_licence, wet_glue.shown, back="back8", usemirror=licence)
 room.view(381, at_licence, wet_glue.shown, lit, back="back8")
 
 room.view(385, at_door, opendoor=way_out.leaf)
-room.view(386, at_door, opened(way_out), endlevel=way_out.doorway)
+# Opened short of square to the wall, so that the leaf stops before the safes.
+room.view(386, at_door, way_out.leaf.turned(z=-60), way_out.spill.shown, endlevel=way_out.doorway)
 
 room.closeup(55, studio(smoke, turn=0, tilt=25), usemglass=smoke)
 room.closeup(56, studio(under_lens, turn=0, tilt=25), zoomcigar=lens_over)

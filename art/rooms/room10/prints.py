@@ -223,6 +223,13 @@ def maze(seed=6):
                     1.4,
                 )
     picture.rect(4, 25, 92, 71, None, walls, 1.6)
+    # A dark frame round the maze, with lit lamps along its foot: turned, an edge tile shows its
+    # band where its neighbours have none.
+    frame = "#24160e"
+    for x, y, w, h in (0, 25, 3.2, 75), (96.8, 25, 3.2, 75), (0, 96.8, 100, 3.2):
+        picture.rect(x, y, w, h, frame)
+    for x in range(5, 100, 10):
+        picture.rect(x, 97.6, 3, 1.6, "#ffc97a")
     # The house where the path ends, lit.
     picture.polygon([(84, 52), (92, 45), (100, 52)], "#6e1f1c")
     picture.rect(86, 52, 12, 10, "#f3e8cc")
