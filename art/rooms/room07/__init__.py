@@ -89,7 +89,7 @@ room = Room(7, level=10, backdrop="#17705a")
 boutique = viewpoint((0, -7.2, 1.85), (0, 0, 1.12), lens=27)
 at_rail = camera(rail.point(0, -0.34, 1.28), 2.5, turn=3, tilt=3, lens=34, clear=1.0)
 at_trousers = camera(rail.point(0.62, -0.34, 1.36), 1.65, turn=10, tilt=5)
-at_dress = camera(form.point(z=1.06), 2.5, turn=-6, tilt=6)
+at_dress = camera(form.point(z=0.98), 2.75, turn=-6, tilt=6)
 at_rack = camera(rack.point(0, -0.5, 1.04), 1.95, tilt=24, lens=42)
 at_bag = camera(bag.point(z=0.2), 0.92, turn=8, tilt=24)
 at_box = camera(casket.point(z=0.19), 0.98, turn=4, tilt=31)
@@ -123,14 +123,14 @@ def order_form():
 
 pages = clip(
     state(entercash=things.on_screen(till.screen, drawings.START_BUTTON)),
-    state(till.no_card.shown),
-    state(till.order.shown, **order_form()),
+    state(till.welcome.gone, till.no_card.shown),
+    state(till.welcome.gone, till.order.shown, **order_form()),
 )
 
 room.view(
     200,
     boutique,
-    shirts=rail,
+    shirts=(rail.shirts, rail.slacks),
     dress=form,
     rack=rack,
     cashier=desk,
@@ -144,14 +144,15 @@ room.view(205, at_trousers, slid, back="back2", pant2=rail.slacks)
 room.view(206, at_dress, dress1=form.figure)
 room.view(207, at_dress, turned, sticker2.shown, getsticker2=sticker2)
 room.view(208, at_dress, turned, dress2=form.figure)
-room.view(209, at_rack, **on_rack, shoes1=rack.shoes)
+boots = rack.all("boots")
+room.view(209, at_rack, **on_rack, shoes1=boots)
 room.view(210, at_rack, lifted, key1.shown, **on_rack, getkey1=key1)
-room.view(211, at_rack, lifted, **on_rack, shoes2=rack.shoes)
+room.view(211, at_rack, lifted, **on_rack, shoes2=boots)
 # Opened locks keep the answer they were opened with.
-unclasped = bag.lid.open, bag.digit_lock.gone, bag.solved.shown
-unlocked = casket.lid.open, *(
-    knob.turned(y=angle) for knob, angle in zip(casket.all("stand_in"), ANGLES)
-)
+on_code = bag.solved.shown
+unclasped = bag.lid.open, on_code
+knobs_set = [knob.turned(y=angle) for knob, angle in zip(casket.all("stand_in"), ANGLES)]
+unlocked = casket.lid.open, knobs_set
 room.view(212, at_bag, back="back3", openbag=bag)
 room.view(213, at_bag, unclasped, card.shown, back="back3", closebag=bag.lid, getcard=card)
 room.view(214, at_bag, unclasped, back="back3", closebag=bag.lid)
@@ -164,9 +165,11 @@ room.view(220, at_counter, opencloset=desk.door, computer=computer)
 room.view(221, at_counter, closet, getscanner=scanner, computer=computer)
 room.view(222, at_counter, closet, scanner.gone, closecloset=desk.door, computer=computer)
 room.view(223, at_till, **paying, opendrwr=desk.drawer)
-room.view(224, at_till, desk.drawer.open, **paying, closedrwr=desk.drawer, getkey2=key2)
-room.view(225, at_till, desk.drawer.open, key2.gone, **paying, closedrwr=desk.drawer)
-room.view(226, at_till, reader.paid.shown, **paying, opendrwr=desk.drawer)
+paid = reader.paid.shown
+# The open drawer's front lies low; its inside takes the tap that shuts it.
+room.view(224, at_till, desk.drawer.open, paid, **paying, closedrwr=desk.tray, getkey2=key2)
+room.view(225, at_till, desk.drawer.open, paid, key2.gone, **paying, closedrwr=desk.tray)
+room.view(226, at_till, paid, **paying, opendrwr=desk.drawer)
 room.view(227, head_on(till.screen, 0.53, offset=(0, 0, -0.013)), back="back7", computermc=pages)
 room.view(228, at_door, opendoor=way_out.leaf)
 room.view(229, at_door, opened(way_out), endlevel=way_out.doorway)
@@ -187,6 +190,12 @@ room.item("scanner", 3, studio(scanner, turn=25))
 room.item("notebook", 4, shut_book)
 room.item("card", 5, studio(card, roll=-15))
 room.item("key2", 6, studio(key2, roll=-45))
+
+# What the game remembers besides the items taken from where they lie. The clothes, the boots, the
+# lids, the closet and the drawer fall back as they were on each visit.
+room.remember("clasp", when("ibag_", on_code))
+room.remember("knobs", when("ibox_", knobs_set))
+room.remember("reader", when("card_test_", paid))
 
 room.answer("knobs", ANGLES)
 room.answer("lock", CODE)

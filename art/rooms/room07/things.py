@@ -96,7 +96,7 @@ def order_book(orders, **place):
 @prop
 def handbag(code):
     """0.44 wide. Parts `lid` (opens), `inside`, `digit_lock` and `solved` (hidden), the lock once
-    more with its wheels on the code."""
+    more with its wheels on the code, a hair in front so that it covers the wheels as they start."""
     hide, piping = leather(TANGERINE), paint("#6b2c12", 0.5)
 
     def rim(w, d, z):
@@ -115,7 +115,7 @@ def handbag(code):
             ball(0.005, GOLD, at=(x, -0.104, z))
     with part("clasp", (0, -0.101, 0.075)):
         digit_lock("000", GILDED, scale=0.8)
-        digit_lock(code, GILDED, scale=0.8, name="solved", hidden=True)
+        digit_lock(code, GILDED, scale=0.8, at=(0, -0.0016, 0), name="solved", hidden=True)
         decal(0.16, drawings.bag_plate(), at=(0, 0, 0.076))
     with part("lid", (0, 0.1, 0.195), opens=swing(x=-88)), frame(at=(0, -0.1, 0)):
         dome = [(0.39, 0.2, 0), (0.375, 0.185, 0.04), (0.34, 0.14, 0.075), (0.29, 0.06, 0.09)]
@@ -140,14 +140,15 @@ def keepsake_box(start, **place):
 
 @prop
 def till(goods):
-    """Parts `screen`, and on it the hidden pages `no_card` and `order`."""
+    """Parts `screen`, and on it the `welcome` page and the hidden pages `no_card` and `order`."""
     box((0.36, 0.24, 0.05), IVORY, r=0.02, taper=0.9)
     box((0.345, 0.225, 0.008), GOLD, at=(0, 0, 0.047), scale=(0.9, 0.9, 1))
     box((0.09, 0.03, 0.2), GOLD, at=(0, 0.035, 0.05))
     with part("screen", (0, -0.01, 0.235), rot=(-22, 0, 0)):
         slab(rectangle(0.53, 0.32, r=0.025), 0.03, IVORY, r=0.008, at=(0, 0.017, 0))
         slab(rectangle(0.496, 0.286, r=0.008), 0.004, CHARCOAL, at=(0, 0.002, 0))
-        decal(0.48, drawings.welcome_screen(goods), 1)
+        with part("welcome"):
+            decal(0.48, drawings.welcome_screen(goods), 1)
         pages = {"no_card": drawings.no_card_screen(), "order": drawings.order_screen(goods)}
         for name, page in pages.items():
             with part(name, (0, -0.0003, 0), hidden=True):

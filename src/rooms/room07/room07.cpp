@@ -40,6 +40,9 @@ class Boutique final : public RoomWith<State> {
     item("s07_notebook", notebook, shows(closeup(42)));
     item("s07_card", card, plain());
     item("s07_key2", key2, plain());
+    // The pictures follow the solved handbag and box.
+    flag("ibag_07", ibag);
+    flag("ibox_07", ibox);
 
     on("f07_back1", back(200));  // the whole shop
     on("f07_back2", back(201));  // the rail
@@ -47,7 +50,9 @@ class Boutique final : public RoomWith<State> {
     on("f07_back4", back(212));  // the handbag
     on("f07_back5", back(216));  // the box
     on("f07_back6", back(220));  // the counter
-    on("f07_back7", back(223));  // the till and its drawer
+    // The till, with the card in its reader once it is paid.
+    const Step at_till = when(card.test, 226).otherwise(223);
+    on("f07_back7", back(at_till));
 
     // The halves of a bar code stick to the trousers and the dress.
     on("f07_shirts", navigate(201));
@@ -94,7 +99,7 @@ class Boutique final : public RoomWith<State> {
     // Once it has the card, the till takes the notebook's order and opens the drawer.
     const Step drawer = until_taken(key2, 224, 225);
     const auto page = [](int view) { return clip_view("s07_computermc", view); };
-    on("f07_computer", navigate(223));
+    on("f07_computer", navigate(at_till));
     on("f07_usecard", use(card, sndBeep, 226).otherwise({sndLap1, 227}));
     on("f07_entercash", {sndClick, when(card.test, page(3)).otherwise(page(2))});
     on("f07_addbtn#", {sndClick, recount(one_more)});
@@ -105,7 +110,7 @@ class Boutique final : public RoomWith<State> {
        {sndClick, when(texts_match("cashtxt#_07", "s07_order"), accept).otherwise(refuse)});
     on("f07_opendrwr", combination_lock(icash, sndOpendrwr1, drawer, sndClosed));
     on("f07_getkey2", pick_up(key2, 225));
-    on("f07_closedrwr", mover(sndClosedrwr1, 223));
+    on("f07_closedrwr", mover(sndClosedrwr1, 226));  // only a paid till opens it
 
     on("f07_door", navigate(228));
     on("f07_opendoor", key_lock(key2, sndOpendoor, 229));
