@@ -104,10 +104,9 @@ chairs = [ladder_chair(stop, colour, at=dining.point(x, 0.62)) for stop, colour,
 low_table = cocoa_table(at=(0.2, -2.15, 0))
 armchair(RED_PLAID, GREEN_PLAID, at=(1.55, -2.75, 0), rot=-62, scale=0.9)
 
-# The sawbuck stands behind the stack, where the first screen cannot see it.
+# The sawbuck stands between the stack and the low table, its brands to the front.
 stack = firewood(at=(-1.45, -2.66, 0), rot=8)
-with stack:
-    buck = sawbuck(at=(-0.05, 0.6, 0), rot=180, hidden=True)
+buck = sawbuck(at=(-0.5, -1.5, 0), rot=0)
 
 
 # The items
@@ -151,12 +150,12 @@ room = Room(3, level=6, backdrop="#2c6a52")
 cabin = viewpoint((0, -6.7, 2.1), (0, 0, 1.0), lens=27.5)
 at_table = camera(low_table.top.point(0.0, 0.06, 0.07), 1.2, turn=52, tilt=38)
 at_wardrobe = camera(wardrobe.point(0.1, -0.3, 1.12), 5.15, turn=16, tilt=10, lens=40)
-at_drawers = camera(wardrobe.point(0.15, -0.45, 0.62), 2.4, turn=8, tilt=36, lens=34)
+at_drawers = camera(wardrobe.point(0.15, -0.45, 0.5), 2.4, turn=8, tilt=20, lens=34)
 at_box = camera(casket.point(0, 0, 0.3), 1.3, turn=3, tilt=31)
 at_loft = camera(wardrobe.loft.point(0, 0, 0.08), 1.25, turn=6, tilt=42, lens=36)
 at_chairs = camera(dining.point(0.06, 0.2, 1.03), 2.55, turn=-3, tilt=15, lens=45, clear=1.1)
 at_hatch = camera(dining.point(0.25, 0.0, 0.77), 1.32, tilt=54)
-at_logs = camera(buck.point(0.03, 0, 0.36), 1.45, turn=226, tilt=20, lens=36)
+at_logs = camera(buck.point(-0.05, -0.1, 0.3), 1.6, turn=-8, tilt=35, lens=36)
 at_door = camera(way_out.point(0.25, 0, 1.12), 4.1, turn=7, tilt=4, lens=40, clear=1.6)
 
 doors, drawer1, drawer2 = (wardrobe.door1, wardrobe.door2), wardrobe.drawer1, wardrobe.drawer2
@@ -165,9 +164,9 @@ swung = doors[0].turned(z=-97), doors[1].turned(z=125)
 ajar = stack.gone, swung, fill_light(wardrobe.point(0.1, -1.0, 1.55), watts=13)
 above = fill_light(wardrobe.loft.point(0.2, -0.4, 0.6), watts=7)
 at_supper = fill_light(dining.point(-0.2, -0.6, 1.7), watts=14)
-sawing = buck.shown, low_table.gone, fill_light(buck.point(0.8, -0.7, 1.1), 17, "#dfe8ff")
+sawing = fill_light(buck.point(0.8, -0.7, 1.1), 17, "#dfe8ff")
 cut = sawing, buck.end.gone, buck.offcut.shown
-freed = at_supper, dining.pulled.shown
+freed = at_supper, dining.nailed.gone, dining.pulled.shown
 wall = {"openwardrobe1": doors, "movechair1": step}
 drawers = {"opendrwr1": drawer1, "opendrwr2": drawer2}
 lower = {"opendrwr1": drawer1, "closedrwr": drawer2}
@@ -196,7 +195,7 @@ room.view(
     table=low_table,
     wardrobe=(wardrobe, step),
     chairs=(table_top, *(each.crest for each in chairs)),
-    logs=log_ends,
+    logs=(log_ends, buck.log),
     door=way_out.leaf,
 )
 room.view(71, at_table, key1.shown, getkey1=key1)
@@ -252,7 +251,6 @@ room.view(
     88,
     at_hatch,
     at_supper,
-    dining.nailed.shown,
     back="back4",
     usehammer=(dining.hatch, dining.nailed),
 )
@@ -283,6 +281,16 @@ room.item("saw1", 4, studio(saw1, roll=90))
 room.item("saw3", 4, studio(saw3, roll=45))
 room.item("saw2", 5, studio(saw2, roll=45))
 room.item("key2", 6, studio(key2, roll=-45))
+
+# What the game remembers besides the items taken from where they lie.
+room.remember("lock", when("ilock_", drawer2.solved.shown))
+room.remember("sliders", when("ibox_", set_right))
+room.remember(
+    "log",
+    when("saw3_test_", buck.end.gone, buck.offcut.shown),
+    when("key2_pos_", buck.end.gone, buck.offcut.shown, key2.gone),
+)
+room.remember("nails", when("hammer3_test_", dining.nailed.gone, dining.pulled.shown))
 
 room.answer("lock", DIGITS)
 room.answer("sliders", HEIGHTS)

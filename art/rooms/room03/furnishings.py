@@ -40,7 +40,7 @@ def painted_wardrobe(code):
     with base.drawer2, part("panel", face, scale=1.5):
         decal(0.156, drawings.wheel_emblems(), at=(0, 0, 0.062))
         digit_lock(at=(0, 0, -0.026))
-        digit_lock(code, name="solved", hidden=True, at=(0, 0, -0.026))
+        digit_lock(code, name="solved", hidden=True, at=(0, -0.0016, -0.026))
     with frame(at=(0, 0.01, 0.76)):
         press = cupboard((1.16, 0.58, 1.42), shelves=1, material=green, legs=None)
     for door, side in (press.door1, 1), (press.door2, -1):
@@ -188,7 +188,7 @@ def _hatch():
             pull("bar", brass())
     # All that the hammer changes lies low behind the basket of apples.
     with frame(at=(0.17, -0.1, 0)):
-        with part("nailed", hidden=True):
+        with part("nailed"):
             box((0.1, 0.08, 0.04), TIMBER, at=(0, -0.07, 0))
             with frame((0, 0.01, 0.04), 4):
                 box((0.13, 0.25, 0.018), wood("#4a3a30", 0.9))
@@ -263,7 +263,7 @@ def sawbuck():
     with part("log", (0.12, 0, 0.42)):
         _birch(trunk, at=(-0.72, 0, 0), hollow=True)
         _birch(end, name="end")
-    with part("offcut", (0.42, 0.1, 0), hidden=True):
+    with part("offcut", (0.3, -0.15, 0), hidden=True):
         _birch(end, hollow=True, rot=(0, -90, 45), scale=(0.8, 1, 1))
         dice = Random(1)
         for _ in range(160):

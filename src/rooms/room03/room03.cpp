@@ -23,6 +23,9 @@ class Cabin final : public RoomWith<State> {
     item("s03_saw2", saw2, tool());
     item("s03_saw3", saw3, plain());
     item("s03_key2", key2, plain());
+    // The pictures follow the solved drawer wheels and box sliders.
+    flag("ilock_03", ilock);
+    flag("ibox_03", ibox);
 
     on("f03_back1", back(70));  // the whole cabin
     on("f03_back2", back(73));  // the shut wardrobe
