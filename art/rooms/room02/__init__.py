@@ -125,7 +125,7 @@ with desk.top:
 with computer.lid:
     decal(0.11, drawings.lid_sticker(), at=(0, 0.0056, 0.116), rot=(0, 180, 180))
 with teeth.socket:
-    key2 = old_key(at=(0, 0, -0.004), rot=(0, 6, 0), scale=1.6, hidden=True)
+    key2 = old_key(at=(0, 0, -0.004), rot=(-55, 6, 0), scale=1.4, hidden=True)
 with waste.inside:
     hint = note(
         drawings.prescription(INCISORS), 0.19, at=(0.02, -0.1, 0), rot=(-72, 0, 10), hidden=True
@@ -160,7 +160,10 @@ with closet.door1:
     tube(upright(rectangle(0.155, 0.215, (0.32, 0.1), 0.075)), 0.014, gloss(BLUE), closed=True)
 with closet.door2, part("panel", (-0.32, 0, 0.12), scale=1.8) as panel:
     decal(0.252, drawings.lock_plaque(), at=(0, -0.001, 0.135))
-    lock = digit_lock("0000", ENAMEL_LOCK._replace(plate=paint(ROSE, 0.4)))
+    lock_style = ENAMEL_LOCK._replace(plate=paint(ROSE, 0.4))
+    lock = digit_lock("0000", lock_style)
+    # The wheels once more on the code that opened the door, a hair in front to cover them.
+    on_code = digit_lock(str(TOTAL), lock_style, at=(0, -0.001, 0), name="solved", hidden=True)
 with closet.shelf1:
     sol = vial(at=(-0.33, -0.06, 0), scale=1.9)
     pliers = forceps(ROSE, at=(0.32, 0.03, 0.07), scale=2.4)
@@ -235,7 +238,7 @@ room.view(56, at_closet, closet.door1.open, sol.gone, **left_open)
 room.view(57, at_closet, closet.door2.open, **right_open, getpliers=pliers)
 room.view(58, at_closet, closet.door2.open, pliers.gone, **right_open)
 room.view(59, facing(panel), back="back5", **lock.objects)
-room.view(60, at_teeth, back="back2", openteeth=teeth)
+room.view(60, at_teeth, back="back2", openteeth=teeth.upper)
 room.view(
     61,
     at_teeth,
@@ -260,6 +263,13 @@ room.item("syringe2", 3, studio(syringe2, roll=45))
 room.item("sol", 4, studio(sol, turn=0))
 room.item("pliers", 5, studio(pliers, roll=35))
 room.item("key2", 6, studio(key2, roll=-45))
+
+# What the game remembers besides the items taken from where they lie. The doors, the lamp and
+# the open jaw fall back as they were on each visit.
+room.remember("wheels", when("ilock_", on_code.shown))
+room.remember("patient", when("syringe2_test_", saying_aah(patient)))
+out = teeth.bad_tooth.gone, teeth.pulled.shown
+room.remember("tooth", when("pliers_test_", out, key2.shown), when("key2_pos_", out))
 
 room.answer("lock", str(TOTAL))
 room.answer("weights", [kind.weight for kind in KINDS])

@@ -75,14 +75,6 @@ def draw_syringe(c, x, y, length, filling, turn=0):
             c.line([(tick, -10), (tick, -2)], INK, 2)
 
 
-def draw_padlock(c, x, y, size, colour):
-    with c.at(x, y, scale=size / 100):
-        c.rect(-24, -46, 48, 70, None, colour, 12, r=24)
-        c.rect(-40, -10, 80, 60, colour, r=10)
-        c.circle(0, 14, 9, INK)
-        c.line([(0, 14), (0, 32)], INK, 8)
-
-
 # Clues and signs
 
 
@@ -198,7 +190,7 @@ def desktop():
 def weighing_program():
     c = Canvas(*SCREEN, "#e9fff7", scale=4)
     c.rect(0, 0, 320, 50, INK)
-    draw_padlock(c, 84, 25, 30, WHITE)
+    draw_scale(c, 84, 18, 32, MINT)
     c.rect(108, 8, 104, 34, "#c9f7dd", r=6)
     c.circle(297, 25, 14, ROSE)
     for side in -5, 5:

@@ -26,6 +26,7 @@ class Surgery final : public RoomWith<State> {
     item("s02_sol", sol, shows(closeup(7)));
     item("s02_pliers", pliers, plain());
     item("s02_key2", key2, plain());
+    flag("ilock_02", ilock);  // the closet's wheels stay on the code once it has opened
 
     on("f02_back1", back(40));  // the whole surgery
     on("f02_back2", back(41));  // the desk
