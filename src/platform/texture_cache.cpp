@@ -69,7 +69,7 @@ void TextureCache::upload(Entry& entry) {
       entry.ahead.pixels
           ? Texture(checked(SDL_CreateTextureFromSurface(&renderer_, entry.ahead.pixels.get()),
                             "make a texture"))
-          : from_planes(entry.ahead);
+          : texture_from_planes(entry.ahead);
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
   entry.ahead = {};
 }
@@ -77,7 +77,7 @@ void TextureCache::upload(Entry& entry) {
 // SDL's own textures in planes would keep both the planes and the pixels of the software
 // renderer. So the planes become pixels once, straight into a texture of the software renderer,
 // or through a picture's worth of pixels into another renderer's.
-Texture TextureCache::from_planes(const Picture& picture) {
+Texture TextureCache::texture_from_planes(const Picture& picture) {
   constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGB888;
   const bool software = is_software(renderer_);
   const int access = software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;

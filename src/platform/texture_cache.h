@@ -23,8 +23,8 @@ class TextureCache {
     int width = 0;
     int height = 0;
     bool opaque = false;
-    bool in_reach = false;  // of the next tap
-    bool from_planes = false;
+    bool in_reach = false;     // of the next tap
+    bool from_planes = false;  // its texture streams, so that another view's planes may refill it
     std::optional<unsigned> last_frame = std::nullopt;  // in which it was last drawn
 
     [[nodiscard]] std::size_t bytes() const;
@@ -57,7 +57,7 @@ class TextureCache {
  private:
   Entry& add(std::string key, Picture image);
   void upload(Entry& entry);
-  Texture from_planes(const Picture& picture);
+  Texture texture_from_planes(const Picture& picture);
   Texture take_unused_texture(int width, int height);
   // Spares the entries in reach or drawn in this frame or later, and says what is left.
   std::size_t drop_beyond_budget(unsigned spared_frame);
