@@ -76,8 +76,7 @@ class Farmyard final : public RoomWith<State> {
 
     // The hint hangs by the barrels, and shows how to set the rings (579), which start dark.
     on("f17_barels", navigate(576));
-    // Taken, the hint leaves its nail at once, though the view stays.
-    on("f17_gethint", unless(hint.pos, pick_up(hint, reveal("s17_hint_state1"))));
+    on("f17_gethint", unless(hint.pos, pick_up(hint, Step())));
     on("f17_openbarel", combination_lock(ibarel, sndMove1, until_taken(pumpkin, 577, 578), 579));
     on({"f17_cirs", "f17_cirm", "f17_cirb"},
        {sndLock, advance_ring, when(rings_match, solve(ibarel, sndMove1, 577))});
