@@ -46,13 +46,14 @@ def lock_prop(build):
     return assemble
 
 
-def facing(lock, zoom=1):
-    """The camera for a lock, or a part that holds several: head on, and clear of the banner."""
+def facing(lock, zoom=1, clear=0.25):
+    """The camera for a lock, or a part that holds several: head on, and clear of the banner.
+    Whatever is more than `clear` metres in front of it is cut away; None cuts nothing."""
     points = lock.points(matrix=Matrix.Diagonal(lock.world().to_scale()).to_4x4())
     wide, _, high = np.ptp(points, axis=0)
     unit = max(wide / (PICTURE.w * 0.84), high / (BANNER.y * 0.92)) / zoom
     down = lock.world().col[2].xyz.normalized() * -unit * BANNER.h * 0.4
-    return head_on(lock, unit * PICTURE.w, offset=down)
+    return head_on(lock, unit * PICTURE.w, offset=down, clear=clear)
 
 
 def named(called, objects):

@@ -93,10 +93,10 @@ with rack3.top:
     storybook = things.storybook(at=(-0.52, -0.16, 0), scale=1.12)
     banner = things.banner(TIME, at=(-0.3, 0.27, 0))
     news = things.newspaper(WORD, at=(0.42, -0.16, 0), rot=-3)
-    # The heap rests on a thin key, whose bow peeps out from under it.
+    # The heap rests on a thin key, whose bow and ribbon lie out in front of it.
     cards = things.postcards(at=(0.86, -0.24, 0.01), opens=slide(-0.06, 0.26))
     key1 = old_key(
-        GILT, "diamond", RUBY, at=(0.89, -0.27, 0.006), rot=(-90, 0, -128), scale=(1.9, 0.6, 1.9)
+        GILT, "trefoil", RUBY, at=(0.89, -0.22, 0.006), rot=(-90, 0, 150), scale=(1.9, 0.6, 1.9)
     )
     book_stack(4, JEWELS, 5, at=(0.1, 0.32, 0), rot=-8)
     things.reading_lamp(9, at=(-0.82, 0.27, 0))
@@ -137,12 +137,13 @@ up_ladder = camera((-1.7, -0.6, 2.2), 3.7, turn=14, tilt=-5, lens=36, clear=2)
 at_clock = camera(clock.face.point(), 2.1, turn=12, tilt=0, lens=45, offset=(-0.1, 0, 0))
 at_door = camera(way_out.point(-0.1, 0, 1.3), 4.5, turn=-14, tilt=4, lens=42, clear=1.6)
 
-face, books = clock.face, track.volumes
+face, books, freed = clock.face, track.volumes, track.loose.open
+# Nothing is cut away before the dial: a cut would leave the gallery's floor beside it hollow.
+at_face = facing(face, clear=None)
 hour, minute = face.objects["cpo1"], face.objects["cpo2"]
 turns = [hand.stand_in.turned(y=to - at) for hand, to, at in zip((hour, minute), TIME, START)]
 solved = raised.shown, face.hands.shown, turns
 drawn_back = curtain.drawn.gone, curtain.gathered.shown
-unfolded = news.folded.gone, news.spread.shown
 everywhere = {
     "rack1": (rack1, curtain),
     "rack2": rack2.upper,
@@ -167,9 +168,11 @@ room.view(
 room.view(502, at_rack1, corner=curtain, books1=rack1.niche)
 room.view(503, at_corner, drawn_back, back="back2", getladder=ladder)
 room.view(504, at_corner, drawn_back, ladder.gone, back="back2")
-room.view(505, at_books, back="back2", movebooks=books)
-room.view(506, at_books, books.open, hands.shown, back="back2", movebooks2=books, getpo=hands)
-room.view(507, at_books, books.open, back="back2", movebooks2=books)
+room.view(505, at_books, freed, back="back2", movebooks=books)
+room.view(
+    506, at_books, freed, books.open, hands.shown, back="back2", movebooks2=books, getpo=hands
+)
+room.view(507, at_books, freed, books.open, back="back2", movebooks2=books)
 room.view(508, at_rack2, book1=tome)
 room.view(509, at_tome, back="back3", book2=tome)
 room.view(510, at_tome, tome.hasp.open, back="back3", book3=tome)
@@ -188,16 +191,16 @@ room.view(520, at_cards, cards.open, key1.gone, **beyond_cards, movecard2=cards)
 room.view(
     521, facing(finder.screen, 1.1), back="back4c", findermc=things.screen_clip(finder.screen)
 )
-room.view(522, at_news, unfolded, back="back4", news1=news.puzzle)
-room.view(523, at_news, unfolded, news.paper.shown, back="back4", news1=(news.puzzle, news.paper))
-room.view(524, at_square, unfolded, back="back5", usepaper=news.square.zone)
-room.view(525, at_square, unfolded, news.paper.shown, back="back5")
+room.view(522, at_news, back="back4", news1=news.puzzle)
+room.view(523, at_news, news.paper.shown, back="back4", news1=(news.puzzle, news.paper))
+room.view(524, at_square, back="back5", usepaper=news.square.zone)
+room.view(525, at_square, news.paper.shown, back="back5")
 room.view(526, at_rack4, useladder=(reach, clock))
 room.view(527, up_ladder, raised.shown, useladder2=(raised, clock))
 room.view(528, at_clock, solved, openclock=clock.door)
 room.view(529, at_clock, solved, clock.door.open, closeclock=clock.door, getkey2=key2)
 room.view(530, at_clock, solved, clock.door.open, key2.gone, closeclock=clock.door)
-room.view(531, facing(face), raised.shown, face.hands.shown, usepo=face.dial, **face.objects)
+room.view(531, at_face, raised.shown, face.hands.shown, usepo=face.dial, **face.objects)
 room.view(532, at_door, opendoor=way_out.leaf)
 room.view(533, at_door, opened(way_out), endlevel=way_out.doorway)
 
@@ -210,11 +213,14 @@ room.item("po", 5, studio(hands))
 room.item("key2", 6, studio(key2, roll=-45))
 
 # What the game remembers besides the items taken from where they lie: the curtain stays drawn back
-# from the emptied nook, the computer stays unlocked, the locked book's clasp stays open, and the
-# clock keeps its hands, at the time once it is set. The books on the table and in the stack shut
-# again whenever the player leaves them, so they are not among these.
+# from the emptied nook, the computer stays unlocked and the owl books stand loose, the locked
+# book's clasp stays open, the paper stays on the newspaper, and the clock keeps its hands, at the
+# time once it is set. The books on the table and in the stack shut again whenever the player
+# leaves them, so they are not among these.
 room.remember("curtain", when("ladder_pos_", drawn_back, ladder.gone))
 room.remember("finder", when("ipass_", finder.screen.start.gone, finder.screen.reopened.shown))
+room.remember("books", when("ipass_", freed))
+room.remember("newspaper", when("paper_test_", news.paper.shown))
 room.remember("clasp", when("key1_test_", tome.hasp.open))
 room.remember("clock", when("po_test_", face.hands.shown), when("iclock_", face.hands.shown, turns))
 

@@ -145,7 +145,9 @@ def stack(subject, lining=None, seed=0):
     levels = [z for z in SHELVES if not (lining and z == skipped)]
     shelving(w, levels, FRIEZE, bare=[floor] if lining else [], seed=seed)
     box((w - 0.004, d + 0.02, h - FRIEZE - 0.04), OAK, at=(0, -d / 2 - 0.01, FRIEZE))
-    box((w + 0.05, d + 0.07, 0.05), OAK, r=0.015, at=(0, -d / 2 - 0.035, h - 0.05 + seed * 0.001))
+    # Neighbours' tops overlap. They stand flush at the foot, where a step would leave a chink, and
+    # differ by a hair at the top, so that no two faces there lie in one plane.
+    box((w + 0.05, d + 0.07, 0.05 + seed * 0.001), OAK, r=0.015, at=(0, -d / 2 - 0.035, h - 0.05))
     decal(1, name_board(subject), at=(0, -d - 0.021, FRIEZE + 0.125))
     for side in -1, 1:
         with frame(at=(side * (w / 2 - 0.036), -d, 0)):

@@ -94,7 +94,7 @@ def banner(time, width=0.4):
 
 @prop
 def newspaper(word, width=0.36):
-    """Parts `folded` and, hidden, `spread`, with its `square` and the hidden `paper`."""
+    """Lies open at the page of its `puzzle`, which has a `square` and on it the hidden `paper`."""
     unit = width / 180
 
     def sheaf(page, x):
@@ -107,16 +107,13 @@ def newspaper(word, width=0.36):
             )
         decal(width, page, at=(x, 0, 0.0066), rot=FLAT)
 
-    with part("folded"):
-        sheaf(prints.news_page("LIBRARY REOPENS", "skyline"), 0)
-    with part("spread", hidden=True):
-        sheaf(prints.news_page("LIBRARY REOPENS", "skyline"), -width - 0.002)
-        with part("puzzle"):
-            sheaf(prints.puzzle_page(word), 0)
-        w, h = (side * unit for side in prints.SQUARE)
-        with part("square", at=(0, 10 * unit, 0.0075), rot=FLAT):
-            zone((w, 0, h), at=(0, 0, -h / 2))
-            unfolded_paper(w, name="paper", hidden=True)
+    sheaf(prints.news_page("LIBRARY REOPENS", "skyline"), -width - 0.002)
+    with part("puzzle"):
+        sheaf(prints.puzzle_page(word), 0)
+    w, h = (side * unit for side in prints.SQUARE)
+    with part("square", at=(0, 10 * unit, 0.0075), rot=FLAT):
+        zone((w, 0, h), at=(0, 0, -h / 2))
+        unfolded_paper(w, name="paper", hidden=True)
 
 
 @prop
@@ -222,17 +219,21 @@ def screen_clip(screen):
 
 @prop
 def sliding_volumes(count=6, width=0.54, height=0.45):
-    """On a track, over a lock. Its part `volumes` opens."""
+    """On a track, over a lock. Its part `loose` opens a little once the lock is free, and within it
+    `volumes` opens all the way."""
     for y in -0.16, -0.04:
         box((1.1, 0.014, 0.008), brass(), at=(0, y, 0))
     box((0.34, 0.03, 0.155), brass(), r=0.01, at=(-0.27, -0.225, -0.15))
     decal(0.32, prints.remote_lock_plate(), at=(-0.27, -0.24, -0.072))
-    with part("volumes", at=(-0.275, -0.1, 0.008), opens=slide(x=0.55)):
-        thick = width / count
-        for x in spread(count, (thick - width) / 2, (width - thick) / 2):
-            box((thick - 0.003, 0.2, height), paint(CREAM, 0.6, 0.06), r=0.012, at=(x, 0, 0))
-            box((thick - 0.02, 0.17, 0.004), matte("#c9a85a"), at=(x, 0.008, height - 0.003))
-        decal(width, prints.owl_spines(count), at=(0, -0.1, height / 2))
+    # Freed, the row stands a little apart from the end of the niche; opened, it slides all the way.
+    freed, opened = 0.1, 0.55
+    with part("loose", at=(-0.275, -0.1, 0.008), opens=slide(x=freed)):
+        with part("volumes", opens=slide(x=opened - freed)):
+            thick = width / count
+            for x in spread(count, (thick - width) / 2, (width - thick) / 2):
+                box((thick - 0.003, 0.2, height), paint(CREAM, 0.6, 0.06), r=0.012, at=(x, 0, 0))
+                box((thick - 0.02, 0.17, 0.004), matte("#c9a85a"), at=(x, 0.008, height - 0.003))
+            decal(width, prints.owl_spines(count), at=(0, -0.1, height / 2))
 
 
 @prop
@@ -262,7 +263,8 @@ def locked_tome(w=0.38, d=0.11, h=0.5):
     with part("cover", at=(-w / 2, -d / 2 - 0.006, 0), opens=swing(z=-128)):
         # Hinged on the cover's edge, beside its strap: it swings out from the book, and goes with
         # the cover when that opens.
-        with part("hasp", at=(w + 0.006, -0.014, h / 2), opens=swing(z=-80)):
+        # Opened, it swings out and drops, hanging from its hinge by the book's edge.
+        with part("hasp", at=(w + 0.006, -0.014, h / 2), opens=swing(x=-85, z=-75)):
             box((0.01, d + 0.02, 0.09), brass(), at=(0, d / 2 + 0.01, -0.045))
             box((0.035, 0.008, 0.09), brass(), at=(-0.013, 0, -0.045))
             hinge(0.1, brass(), at=(0, 0, 0))
