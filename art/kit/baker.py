@@ -324,8 +324,11 @@ class _Shot:
         for number, state in enumerate(clip.states, 1):
             title, pose = f"{self.name}-{name}-{number}", [self.pose, state.pose]
             shot = _Shot(self.baker, title, number, self.camera, pose, state.objects)
-            # A view that nothing stands on would not exist.
-            entries += shot.as_patch_over(self.photo) or [shot._placed("picture", PICTURE)]
+            if clip.whole and difference(self.photo.picture, shot.photo.picture):
+                entries += shot.as_whole_picture()
+            else:
+                # A view that nothing stands on would not exist.
+                entries += shot.as_patch_over(self.photo) or [shot._placed("picture", PICTURE)]
         return self._placed("clip", PICTURE, name=name, visible=clip.visible, objects=entries), None
 
     def _piece(self, name, piece):

@@ -67,10 +67,12 @@ class state:
 
 
 class clip:
-    """An object with views of its own, numbered from 1."""
+    """An object with views of its own, numbered from 1. Each view is laid as a patch of what it
+    changes, or with `whole` as the whole picture: for a screen's pages, on whose flat ground a
+    patch's edge would show as a faint outline of the page below."""
 
-    def __init__(self, *states, visible=True):
-        self.states, self.visible = states, visible
+    def __init__(self, *states, visible=True, whole=False):
+        self.states, self.visible, self.whole = states, visible, whole
 
 
 class when:
