@@ -128,6 +128,7 @@ pages = clip(
     state(entercash=things.on_screen(till.screen, drawings.START_BUTTON)),
     state(till.welcome.gone, till.no_card.shown),
     state(till.welcome.gone, till.order.shown, **order_form()),
+    whole=True,
 )
 
 room.view(
