@@ -13,7 +13,7 @@ from .layout import PICTURE, SMALLEST_TARGET, Box, placed
 from .parts import Part
 from .photographer import FINAL, Photographer, difference
 from .renderer import Renderer
-from .room import clip, label, overlay, piece
+from .room import Thing, clip, label, overlay, piece
 from .sheets import Proof, write_sheets, write_state_sheets
 
 ICON = 84
@@ -140,10 +140,20 @@ class RoomBaker:
 
     def _item(self, name, item):
         subject = item.camera.subject
-        bounds = item.camera.bounds(subject, item.pose).grown(2)
+        poses = [item.pose, *([item.pose, state.pose] for state in item.states)]
+        # One frame for all its states, so that the item keeps its size in the bar as it changes.
+        bounds = _union([item.camera.bounds(subject, pose) for pose in poses]).grown(2)
         scale = 1.4 * 2 * ICON / max(bounds.w, bounds.h)
-        icon = _icon(self.photographer.cutout(item.camera, item.pose, subject, bounds, scale)[0])
-        self.result.icons.append(icon)
+        pictures = []
+        for number, pose in enumerate(poses):
+            icon = _icon(self.photographer.cutout(item.camera, pose, subject, bounds, scale)[0])
+            self.result.icons.append(icon)
+            pictures.append(self.save(f"{name}-state{number}" if number else name, icon, 90))
+        thing = Thing(name, item.states)
+        states = [
+            dict(zip(("picture", "when", "unless"), (picture, *memory.conditions(thing, number))))
+            for number, picture in enumerate(pictures[1:], 1)
+        ]
         slot = layout.slot_box(item.slot)
         button = placed(
             "button",
@@ -151,12 +161,19 @@ class RoomBaker:
             Box.around(*slot.centre, ICON, ICON),
             name=self.room.full_name(name),
             hit=slot,
-            picture=self.save(name, icon, 90),
+            picture=pictures[0],
+            pictures=states or None,
             layer=layout.ITEM_LAYER,
             visible=False,
             slot=item.slot,
         )
         return [button]
+
+
+def _union(boxes):
+    left, top = min(box.x for box in boxes), min(box.y for box in boxes)
+    right, bottom = max(box.x + box.w for box in boxes), max(box.y + box.h for box in boxes)
+    return Box(left, top, right - left, bottom - top)
 
 
 def _icon(cutout):
@@ -307,8 +324,11 @@ class _Shot:
         for number, state in enumerate(clip.states, 1):
             title, pose = f"{self.name}-{name}-{number}", [self.pose, state.pose]
             shot = _Shot(self.baker, title, number, self.camera, pose, state.objects)
-            # A view that nothing stands on would not exist.
-            entries += shot.as_patch_over(self.photo) or [shot._placed("picture", PICTURE)]
+            if clip.whole and difference(self.photo.picture, shot.photo.picture):
+                entries += shot.as_whole_picture()
+            else:
+                # A view that nothing stands on would not exist.
+                entries += shot.as_patch_over(self.photo) or [shot._placed("picture", PICTURE)]
         return self._placed("clip", PICTURE, name=name, visible=clip.visible, objects=entries), None
 
     def _piece(self, name, piece):

@@ -139,6 +139,7 @@ def difference(before, after):
     changed = (develop.blurred(change, 1) > 5).astype(np.float32)
     mask = np.minimum(develop.blurred(changed, round(3 * scale)) * 12, 1)
     mask = Image.fromarray((mask * 255).astype(np.uint8)).filter(ImageFilter.BoxBlur(scale))
+    mask = _whole_where_alike(mask, change)
     window = mask.getbbox()
     if not window:
         return None
@@ -146,3 +147,12 @@ def difference(before, after):
     patch.putalpha(mask)
     left, top, right, bottom = (edge / scale for edge in window)
     return patch.crop(window), Box(left + PICTURE.x, top, right - left, bottom - top)
+
+
+def _whole_where_alike(mask, change):
+    """Half covering a pixel that the patch leaves as it was only blends a colour with itself, and
+    the game's rounding shows that as a faint outline on a flat ground, such as a screen's: where
+    the two pictures agree, the patch covers all of a pixel or none."""
+    alpha = np.asarray(mask)
+    alike = (change <= 1) & (alpha > 0) & (alpha < 255)
+    return Image.fromarray(np.where(alike, np.where(alpha < 128, 0, 255), alpha).astype(np.uint8))

@@ -67,10 +67,12 @@ class state:
 
 
 class clip:
-    """An object with views of its own, numbered from 1."""
+    """An object with views of its own, numbered from 1. Each view is laid as a patch of what it
+    changes, or with `whole` as the whole picture: for a screen's pages, on whose flat ground a
+    patch's edge would show as a faint outline of the page below."""
 
-    def __init__(self, *states, visible=True):
-        self.states, self.visible = states, visible
+    def __init__(self, *states, visible=True, whole=False):
+        self.states, self.visible, self.whole = states, visible, whole
 
 
 class when:
@@ -105,6 +107,7 @@ class Item(NamedTuple):
     slot: int
     camera: Camera
     pose: tuple
+    states: tuple = ()
 
 
 @dataclass
@@ -137,12 +140,15 @@ class Room:
         """A view of the examine view, usually through a `studio` camera."""
         self.closeups.append(View(number, camera, pose, objects))
 
-    def item(self, name, slot, camera, *pose):
+    def item(self, name, slot, camera, *pose, states=()):
         """An item's button, seen by a `studio` camera. Within a slot, later items lie on top.
 
-        Where the item lies in the set at the start, it is remembered as gone once picked up.
+        Where the item lies in the set at the start, it is remembered as gone once picked up. An
+        item that stays one item while it changes in the bar has `states` in the order of play,
+        such as `when("sticker2_test_", scanner.reading.shown)`, and its button follows them.
         """
-        self.items.append(Item(name, slot, camera, pose))
+        states = tuple(when(self.full_name(each.flag), *each.pose) for each in states)
+        self.items.append(Item(name, slot, camera, pose, states))
         if all(not each.hidden for each in camera.subject.lineage()):
             self.remember(name, when(f"{name}_pos_", camera.subject.gone))
 

@@ -156,9 +156,8 @@ void Painter::paint_object(const Shown& shown, const Viewport& viewport) {
 
   const ObjectLayout& layout = shown.object->layout();
   if (layout.fill) copy(white(), box, {shown.box.rotation, *layout.fill, shown.alpha});
-  if (!layout.picture.empty()) {
-    const auto& image =
-        scaled_ahead(shown.box) ? picture_at(layout.picture, box) : picture(layout.picture);
+  if (const std::string& file = shown.object->picture(); !file.empty()) {
+    const auto& image = scaled_ahead(shown.box) ? picture_at(file, box) : picture(file);
     copy(image, box, {shown.box.rotation, shown.tint, shown.alpha});
   }
   if (!shown.object->text().empty()) paint_text(shown, box, viewport.scale());

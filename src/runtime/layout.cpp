@@ -133,6 +133,32 @@ ViewRange view_range(const Json& value, ObjectLayout& clip) {
   return {first, whole_number(value[1], first)};
 }
 
+std::vector<std::string> flags(const Json& value) {
+  std::vector<std::string> names;
+  for (const Json& flag : list(value)) {
+    if (!flag.is_string()) reject(flag, "a flag's name");
+    names.push_back(flag.get<std::string>());
+  }
+  return names;
+}
+
+FlaggedPicture flagged_picture(const Json& value) {
+  FlaggedPicture flagged;
+  for (const auto& [key, each] : table(value)) {
+    if (key == "picture") {
+      each.get_to(flagged.picture);
+    } else if (key == "when" || key == "unless") {
+      (key == "when" ? flagged.when : flagged.unless) = flags(each);
+    } else {
+      reject(key, "picture, when or unless");
+    }
+  }
+  if (flagged.picture.empty() || (flagged.when.empty() && flagged.unless.empty())) {
+    reject(value, "a picture and the flags that show it");
+  }
+  return flagged;
+}
+
 void add_objects(const Json& entries, ObjectLayout& clip);
 
 void read_key(const std::string& key, const Json& value, ObjectLayout& object, ObjectLayout& clip) {
@@ -180,10 +206,9 @@ void read_key(const std::string& key, const Json& value, ObjectLayout& object, O
   } else if (key == "stops") {
     for (const Json& stop : list(value)) object.stops.push_back(number(stop));
   } else if (key == "when" || key == "unless") {
-    for (const Json& flag : list(value)) {
-      if (!flag.is_string()) reject(flag, "a flag's name");
-      (key == "when" ? object.when : object.unless).push_back(flag.get<std::string>());
-    }
+    (key == "when" ? object.when : object.unless) = flags(value);
+  } else if (key == "pictures") {
+    for (const Json& entry : list(value)) object.pictures.push_back(flagged_picture(entry));
   } else if (key == "aim") {
     // Where the tutorials point on a hotspot: only the shell's bake reads it.
     if (list(value).size() != 2) reject(value, "a point");

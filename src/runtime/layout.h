@@ -25,6 +25,13 @@ struct TextStyle {
   Colour colour = kWhite;
 };
 
+// A picture that an item's button shows instead of its own while the game's flags say so.
+struct FlaggedPicture {
+  std::string picture;
+  std::vector<std::string> when;
+  std::vector<std::string> unless;
+};
+
 struct ViewRange {
   int first = 0;
   int last = 0;
@@ -57,6 +64,9 @@ struct ObjectLayout {
   // and none of `unless`. Empty for an object that the room does not show so.
   std::vector<std::string> when;
   std::vector<std::string> unless;
+  // An item's button shows the last of these whose flags hold, or else `picture`: the item as it
+  // is changed in play.
+  std::vector<FlaggedPicture> pictures;
 
   // A clip's own objects, from the bottom up, and the views that they list by number, in order.
   std::vector<ObjectLayout> objects;

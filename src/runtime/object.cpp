@@ -15,7 +15,8 @@ Object::Object(const ObjectLayout& layout, Stage& stage, Clip* parent)
       visible_(layout.visible),
       alpha_(layout.alpha),
       tint_(layout.tint),
-      text_(layout.text) {}
+      text_(layout.text),
+      picture_(layout.picture) {}
 
 template <typename T>
 void Object::change(T& property, T value) {
@@ -29,6 +30,7 @@ void Object::set_alpha(double alpha) { change(alpha_, std::clamp(alpha, 0.0, 1.0
 void Object::set_mouse_enabled(bool enabled) { mouse_enabled_ = enabled; }
 void Object::set_tint(Colour tint) { change(tint_, std::optional(tint)); }
 void Object::set_text(std::string text) { change(text_, std::move(text)); }
+void Object::set_picture(std::string picture) { change(picture_, std::move(picture)); }
 void Object::set_x(double x) { change(area_.middle.x, x); }
 void Object::set_y(double y) { change(area_.middle.y, y); }
 void Object::set_width(double width) { change(area_.width, std::max(width, 0.0)); }

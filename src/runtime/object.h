@@ -64,6 +64,9 @@ class Object {
   void set_tint(Colour tint);
   [[nodiscard]] const std::string& text() const { return text_; }
   void set_text(std::string text);
+  // The file below the assets that it shows, if any.
+  [[nodiscard]] const std::string& picture() const { return picture_; }
+  void set_picture(std::string picture);
 
   // x and y are the middle of the box; width and height are its sides, however it is turned.
   [[nodiscard]] const Area& area() const { return area_; }
@@ -101,6 +104,7 @@ class Object {
   double alpha_;
   std::optional<Colour> tint_;
   std::string text_;
+  std::string picture_;
   Handler click_;
   Reach reach_;
   Handler press_;

@@ -57,6 +57,7 @@ std::set<std::string> pictures_in(const ObjectLayout& clip) {
   std::set<std::string> pictures;
   for_each_object(clip, [&pictures](const ObjectLayout& object) {
     if (!object.picture.empty()) pictures.insert(object.picture);
+    for (const FlaggedPicture& each : object.pictures) pictures.insert(each.picture);
   });
   return pictures;
 }

@@ -200,6 +200,36 @@ TEST(Wiring, APictureShowsExactlyWhileItsFlagsSay) {
   EXPECT_EQ(shown(), "open");
 }
 
+TEST(Wiring, AnItemsButtonFollowsItsStatesAtOnce) {
+  TestRoom room(
+      entry("button", "s01_scanner", R"("views": [1, 2, 3], "slot": 1, "picture": "scanner.webp",
+        "pictures": [{"picture": "read.webp", "when": ["label_test_01"], "unless": ["iwiped_01"]},
+                     {"picture": "wiped.webp", "when": ["iwiped_01"]}])") +
+      entry("button", "s01_label", R"("views": [1, 2, 3], "slot": 2)") +
+      entry("button", "s01_scan", R"("views": [1, 2, 3])") +
+      entry("button", "s01_wipe", R"("views": [1, 2, 3])"));
+  Item scanner, label;
+  bool iwiped = false;
+  room.item("s01_scanner", scanner, plain());
+  room.item("s01_label", label, plain());
+  room.flag("iwiped_01", iwiped);
+  room.on("f01_scan", use(label, sndBeep, {}));
+  room.on("f01_wipe", {sndTick, set(iwiped)});
+  room.begin();
+  room.run({give(scanner), give(label)});
+  const auto picture = [&] { return room.object("s01_scanner").picture(); };
+  EXPECT_EQ(picture(), "scanner.webp");
+  room.tap("s01_label");
+  room.tap("s01_scan");
+  EXPECT_EQ(picture(), "read.webp") << "on the tap that changes it, not on the next entry";
+  room.tap("s01_wipe");
+  EXPECT_EQ(picture(), "wiped.webp") << "the last state whose flags hold";
+  label = {};  // as a level reset leaves them
+  iwiped = false;
+  room.show(2);
+  EXPECT_EQ(picture(), "scanner.webp");
+}
+
 TEST(Wiring, APictureShownByAFlagThatTheRoomLacksIsAFault) {
   TestRoom room(entry("picture", "s01_open", R"("visible": false, "when": ["iopen_01"])"));
   EXPECT_THROW(room.begin(), std::logic_error);

@@ -67,6 +67,8 @@ TEST(LayoutTest, ABadFileIsNamedInOneLine) {
       {button(R"("visible": "yes")"), "visible"},
       {button(R"("colur": "#ffffff")"), "colur"},
       {button(R"("when": ["ilock_08", 3])"), "flag"},
+      {button(R"("pictures": [{"picture": "b.webp"}])"), "the flags that show it"},
+      {button(R"("pictures": [{"picture": "b.webp", "if": ["ilock_08"]}])"), "picture, when"},
       {R"({"objects": [)" + std::string(200'000, '[') + std::string(200'000, ']') + "]}", "deep"},
       {R"({"objects": [)" + nested_clips + "]}", "deep"},
   };

@@ -63,14 +63,16 @@ shop.ottoman(at=(-2.05, -2.6, 0.012))
 house_plant("broad", 1.1, CREAM, at=(-3.4, -2.1, 0))
 house_plant("snake", 0.95, CREAM, at=(3.85, -0.75, 0))
 
+# The trousers' label shows a corner beside the teal pair, the dress's an edge at its flank, and the
+# key's bow peeps out from under the boots; each is gone from every view once taken.
 with rail.hip:
-    sticker1 = things.sticker(-1, rot=(0, -8, 0), hidden=True)
+    sticker1 = things.sticker(-1, rot=(0, -8, 0))
 with form.back_of_skirt:
-    sticker2 = things.sticker(1, rot=(0, 8, 0), scale=1.2, hidden=True)
+    sticker2 = things.sticker(1, rot=(0, 8, 0), scale=1.2)
 stickers = things.both_stickers(0.02, hidden=True)
 with rack.shoes:
     silver = paint("#e4e9f0", 0.3)
-    flat = {"at": (0.12, -0.05, 0.012), "rot": (-90, 0, 62), "scale": 2.3, "hidden": True}
+    flat = {"at": (0.01, 0.19, 0.012), "rot": (-90, 0, 170), "scale": 2.3}
     key1 = things.tasselled_key(silver, "ring", "#ff7fa8", **flat)
 with desk.shelf:
     scanner = things.scanner(CODE, at=(0, -0.08, 0), scale=1.6)
@@ -87,7 +89,8 @@ with desk.tray:
 
 room = Room(7, level=10, backdrop="#17705a")
 boutique = viewpoint((0, -7.2, 1.85), (0, 0, 1.12), lens=27)
-at_rail = camera(rail.point(0, -0.34, 1.28), 2.5, turn=3, tilt=3, lens=34, clear=1.0)
+# The rail with the hats above it and the knitwear below, as the shop shows them.
+at_rail = camera(rail.point(0, -0.34, 1.25), 3.4, turn=3, tilt=3, lens=34, clear=1.0)
 at_trousers = camera(rail.point(0.62, -0.34, 1.36), 1.65, turn=10, tilt=5)
 at_dress = camera(form.point(z=0.98), 2.75, turn=-6, tilt=6)
 at_rack = camera(rack.point(0, -0.5, 1.04), 1.95, tilt=24, lens=42)
@@ -125,6 +128,7 @@ pages = clip(
     state(entercash=things.on_screen(till.screen, drawings.START_BUTTON)),
     state(till.welcome.gone, till.no_card.shown),
     state(till.welcome.gone, till.order.shown, **order_form()),
+    whole=True,
 )
 
 room.view(
@@ -139,15 +143,15 @@ room.view(
 room.view(201, at_rail, shirt1=rail.shirts, pants=rail.slacks)
 room.view(202, at_rail, parted, shirt2=rail.shirts, pants=rail.slacks)
 room.view(203, at_trousers, back="back2", pant1=rail.slacks)
-room.view(204, at_trousers, slid, sticker1.shown, back="back2", getsticker1=sticker1)
-room.view(205, at_trousers, slid, back="back2", pant2=rail.slacks)
+room.view(204, at_trousers, slid, back="back2", getsticker1=sticker1)
+room.view(205, at_trousers, slid, sticker1.gone, back="back2", pant2=rail.slacks)
 room.view(206, at_dress, dress1=form.figure)
-room.view(207, at_dress, turned, sticker2.shown, getsticker2=sticker2)
-room.view(208, at_dress, turned, dress2=form.figure)
+room.view(207, at_dress, turned, getsticker2=sticker2)
+room.view(208, at_dress, turned, sticker2.gone, dress2=form.figure)
 boots = rack.all("boots")
 room.view(209, at_rack, **on_rack, shoes1=boots)
-room.view(210, at_rack, lifted, key1.shown, **on_rack, getkey1=key1)
-room.view(211, at_rack, lifted, **on_rack, shoes2=boots)
+room.view(210, at_rack, lifted, **on_rack, getkey1=key1)
+room.view(211, at_rack, lifted, key1.gone, **on_rack, shoes2=boots)
 # Opened locks keep the answer they were opened with.
 on_code = bag.solved.shown
 unclasped = bag.lid.open, on_code
@@ -170,7 +174,10 @@ paid = reader.paid.shown
 room.view(224, at_till, desk.drawer.open, paid, **paying, closedrwr=desk.tray, getkey2=key2)
 room.view(225, at_till, desk.drawer.open, paid, key2.gone, **paying, closedrwr=desk.tray)
 room.view(226, at_till, paid, **paying, opendrwr=desk.drawer)
-room.view(227, head_on(till.screen, 0.53, offset=(0, 0, -0.013)), back="back7", computermc=pages)
+# Looked at, the till wakes on its first page.
+awake = till.idle.gone, till.welcome.shown
+at_screen = head_on(till.screen, 0.53, offset=(0, 0, -0.013))
+room.view(227, at_screen, awake, back="back7", computermc=pages)
 room.view(228, at_door, opendoor=way_out.leaf)
 room.view(229, at_door, opened(way_out), endlevel=way_out.doorway)
 
@@ -186,7 +193,9 @@ room.closeup(45, scanning, scanner.beam.shown, scanner.reading.shown)
 room.item("key1", 1, studio(key1, roll=-45))
 room.item("sticker1", 2, studio(sticker1, roll=-10))
 room.item("sticker2", 2, studio(stickers, roll=25))
-room.item("scanner", 3, studio(scanner, turn=25))
+# Once it has read the label, the scanner keeps the code on its screen.
+read = when("sticker2_test_", scanner.reading.shown, scanner.read.gone)
+room.item("scanner", 3, studio(scanner, turn=25), states=[read])
 room.item("notebook", 4, shut_book)
 room.item("card", 5, studio(card, roll=-15))
 room.item("key2", 6, studio(key2, roll=-45))
@@ -196,6 +205,8 @@ room.item("key2", 6, studio(key2, roll=-45))
 room.remember("clasp", when("ibag_", on_code))
 room.remember("knobs", when("ibox_", knobs_set))
 room.remember("reader", when("card_test_", paid))
+# The bar shows both labels as one item, so the one on the dress is declared here.
+room.remember("dress_label", when("sticker2_pos_", sticker2.gone))
 
 room.answer("knobs", ANGLES)
 room.answer("lock", CODE)

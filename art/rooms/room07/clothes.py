@@ -35,10 +35,11 @@ def _skirt_point(u, v):
 
 @prop
 def dress_form():
-    """1.7 high. Parts `figure`, which opens by turning round, and on it `back_of_skirt`."""
+    """1.7 high. Parts `figure`, which opens by turning a third of the way round, and on it
+    `back_of_skirt`, on its right flank, where it shows from the front as a sliver."""
     foot = [(0.2, 0), (0.19, 0.02), (0.06, 0.05), (0.025, 0.1), (0.04, 0.16), (0.018, 0.22)]
     lathe(smooth(foot) + [(0.018, 0.9)], GOLD)
-    with part("figure", opens=swing(z=172)):
+    with part("figure", opens=swing(z=-120)):
         bust = [(1.34, 0.16, 0.115), (1.43, 0.175, 0.1), (1.49, 0.195, 0.07), (1.53, 0.12, 0.058)]
         _figure(bust + [(1.56, 0.055, 0.048), (1.64, 0.046, 0.044)], fabric("#f0dcba"))
         finial = [(0.05, 0), (0.048, 0.012), (0.014, 0.025), (0.03, 0.055), (0, 0.085)]
@@ -60,8 +61,11 @@ def dress_form():
             ball(0.01, PEARL, at=(0, y, z))
         dots = drawings.polka_dots(RASPBERRY, CREAM, 34, 13, hem=CREAM)
         surface(_skirt_point, printed(dots, rough=0.55), (180, 20))
-        x, y, z = _skirt_point(0.25, 0.62)
-        part("back_of_skirt", (x, y + 0.006, z), rot=(-22, 0, 180))
+        u = 0.944
+        x, y, z = _skirt_point(u, 0.62)
+        facing = math.degrees(math.atan2(math.sin(u * math.tau) / 0.85, math.cos(u * math.tau)))
+        out = polar(0.014, facing)
+        part("back_of_skirt", (x + out[0], y + out[1], z), rot=(-22, 0, facing + 90))
 
 
 # Half of each ring of a shoe, from toe to heel, as (x, y, z) in centimetres.

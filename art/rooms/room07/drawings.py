@@ -234,6 +234,14 @@ def _draw_button(screen, area, words, colour):
     screen.text(words, x + w / 2, y + h / 2 - 3, h * 0.4, "#ffffff")
 
 
+def idle_screen():
+    """The till at rest: a page in its close-up forgets where it was, so from afar it shows none."""
+    screen = _till_screen()
+    screen.picture(monogram(CREAM, EMERALD), 310, 80, 180, 180)
+    screen.text("Welcome", 400, 330, 56, EMERALD, "script")
+    return screen
+
+
 def welcome_screen(goods):
     screen = _till_screen()
     for name, x in zip(goods, (230, 400, 570)):
@@ -283,7 +291,9 @@ def reader_screen(paid):
     if paid:
         screen.line([(30, 34), (44, 48), (72, 18)], "#ffffff", 9)
     else:
-        screen.rounded_picture(bank_card(), 17, 12, 66, 42, 5)
+        # A card going up into the slot above the screen.
+        screen.rounded_picture(bank_card(), 24, 30, 52, 33, 4)
+        screen.arrow(50, 15, 24, RASPBERRY)
     return screen
 
 

@@ -150,7 +150,7 @@ def clothes_rail(width, angles):
     with part("slacks", (0, y, z)):
         trousers(LILAC, at=(0.5, 0, 0), rot=24)
         with trousers("#24468f", at=(0.65, 0, 0), rot=24):
-            part("hip", (0.06, -0.026, -0.37))
+            part("hip", (-0.03, -0.026, -0.37))
         aside = swing(z=-24) @ slide(x=0.17) @ swing(z=96)
         trousers("#19a6a0", name="front_pair", at=(0.8, 0, 0), rot=24, opens=aside)
     with _shelf("hats", (width - 0.02, 0.44), 2.02, IVORY):
@@ -174,7 +174,8 @@ def shoe_rack(width):
     with _shelf("bench", (width - 0.04, 0.9), 0.66, VELVET), part("shoes", (0, -0.24, 0)):
         for side, colour in (-1, SUNFLOWER), (1, LILAC):
             pair(colour, at=(side * 0.52, 0, 0), rot=-90 - side * 32)
-            with part("boots", (side * 0.06, side * 0.04, 0), opens=slide(side * 0.21, 0.04)):
+            # Parted, they stay clear of the pairs beside them.
+            with part("boots", (side * 0.06, side * 0.04, 0), opens=slide(side * 0.15, 0.08)):
                 shoe(RASPBERRY, boot=True, rot=-52, scale=1.2)
     with _shelf("lower", (width - 0.04, 0.9), 0.2, VELVET):
         for x, colour in (-0.44, CREAM), (0, TANGERINE), (0.44, "#5fa8f0"):

@@ -46,7 +46,8 @@ def both_stickers(gap=0.0, width=0.25):
 @prop
 def scanner(digits):
     """A pistol that stands on its butt and aims right. Its hidden parts show it at work: `beam`,
-    with `wanted` where the label should be or with its `reading`."""
+    with `wanted` where the label should be or with its `reading`, the code on its screen and, as
+    `read`, the label that it has read."""
     shell = gloss(SUNFLOWER)
     grip = [(-0.085, 0.01), (-0.03, 0.01), (-0.02, 0.08), (0.005, 0.16), (-0.06, 0.16)]
     slab(rounded(grip, 0.015), 0.044, CHARCOAL, r=0.014)
@@ -71,8 +72,9 @@ def scanner(digits):
         decal(0.198, drawings.missing_label(), 1)
     with part("reading", hidden=True):
         decal(0.13, drawings.scanner_screen(digits), 0.95, at=(-0.01, -0.037, 0.189))
-        both_stickers(width=0.19, at=(0.275, 0, 0.186))
-        rod((0.17, -0.004, 0.186), (0.365, -0.004, 0.186), 0.0015, glow("#ff3030", 1.6))
+        with part("read"):
+            both_stickers(width=0.19, at=(0.275, 0, 0.186))
+            rod((0.17, -0.004, 0.186), (0.365, -0.004, 0.186), 0.0015, glow("#ff3030", 1.6))
 
 
 @prop
@@ -140,16 +142,21 @@ def keepsake_box(start, **place):
 
 @prop
 def till(goods):
-    """Parts `screen`, and on it the `welcome` page and the hidden pages `no_card` and `order`."""
+    """Parts `screen`, and on it `idle`, the screen at rest, and the hidden pages `welcome`,
+    `no_card` and `order`."""
     box((0.36, 0.24, 0.05), IVORY, r=0.02, taper=0.9)
     box((0.345, 0.225, 0.008), GOLD, at=(0, 0, 0.047), scale=(0.9, 0.9, 1))
     box((0.09, 0.03, 0.2), GOLD, at=(0, 0.035, 0.05))
     with part("screen", (0, -0.01, 0.235), rot=(-22, 0, 0)):
         slab(rectangle(0.53, 0.32, r=0.025), 0.03, IVORY, r=0.008, at=(0, 0.017, 0))
         slab(rectangle(0.496, 0.286, r=0.008), 0.004, CHARCOAL, at=(0, 0.002, 0))
-        with part("welcome"):
-            decal(0.48, drawings.welcome_screen(goods), 1)
-        pages = {"no_card": drawings.no_card_screen(), "order": drawings.order_screen(goods)}
+        with part("idle"):
+            decal(0.48, drawings.idle_screen(), 1)
+        pages = {
+            "welcome": drawings.welcome_screen(goods),
+            "no_card": drawings.no_card_screen(),
+            "order": drawings.order_screen(goods),
+        }
         for name, page in pages.items():
             with part(name, (0, -0.0003, 0), hidden=True):
                 decal(0.48, page, 1)

@@ -88,7 +88,7 @@ bool SdlPlatform::fonts_at_hand() {
 bool SdlPlatform::pictures_at_hand(const Stage& stage) {
   bool all_here = true;
   for (const Shown& shown : stage.shown()) {
-    const std::string& picture = shown.object->layout().picture;
+    const std::string& picture = shown.object->picture();
     if (!picture.empty()) all_here &= file_at_hand(picture);
   }
   // What is ahead waits until what is shown has come. It is what the desktop decodes ahead.

@@ -32,6 +32,7 @@ void Room::enter(Clip& entered) {
   for (const auto& [name, step] : object_entries_) {
     if (entered.find(name)) run(step);
   }
+  show_item_pictures();
 }
 
 void Room::leave_for_menu() { run_for_shown_screen(menu_exits_); }
@@ -65,6 +66,8 @@ void Room::item(const char* button, Item& state, const ItemVariant& variant) {
   world().inventory.add(
       button, state, [this, step = variant.selected] { run(step); },
       [this, step = variant.deselected] { run(step); }, std::move(reach));
+  Object& shown = world().stage.root().get(button);
+  if (!shown.layout().pictures.empty()) pictured_items_.push_back(&shown);
 }
 
 void Room::on(const char* handler, const Step& step) {
@@ -103,18 +106,33 @@ void Room::flag(const char* name, const bool& value) {
   add_once(flags_, name, &value, std::string("the flag ") + name);
 }
 
-void Room::show_by_flags(Object& object) const {
-  const ObjectLayout& layout = object.layout();
-  if (layout.when.empty() && layout.unless.empty()) return;
+bool Room::flags_hold(const std::vector<std::string>& when, const std::vector<std::string>& unless,
+                      const std::string& shown) const {
   const auto holds = [&](const std::string& name) {
     const auto found = flags_.find(name);
     if (found == flags_.end()) {
-      throw std::logic_error(object.name() + " is shown by " + name + ", which the room lacks");
+      throw std::logic_error(shown + " is shown by " + name + ", which the room lacks");
     }
     return *found->second;
   };
-  object.set_visible(std::all_of(layout.when.begin(), layout.when.end(), holds) &&
-                     std::none_of(layout.unless.begin(), layout.unless.end(), holds));
+  return std::all_of(when.begin(), when.end(), holds) &&
+         std::none_of(unless.begin(), unless.end(), holds);
+}
+
+void Room::show_by_flags(Object& object) const {
+  const ObjectLayout& layout = object.layout();
+  if (layout.when.empty() && layout.unless.empty()) return;
+  object.set_visible(flags_hold(layout.when, layout.unless, object.name()));
+}
+
+void Room::show_item_pictures() const {
+  for (Object* button : pictured_items_) {
+    const std::vector<FlaggedPicture>& pictures = button->layout().pictures;
+    const auto shown = std::find_if(pictures.rbegin(), pictures.rend(), [&](const auto& each) {
+      return flags_hold(each.when, each.unless, each.picture);
+    });
+    button->set_picture(shown == pictures.rend() ? button->layout().picture : shown->picture);
+  }
 }
 
 void Room::on_menu(int screen, const Step& step) {
@@ -134,6 +152,7 @@ void Room::attach_handler(Object& hotspot) {
         // A tap that changes what the room remembers without leaving the screen, such as taking a
         // thing that stays in sight, must change its pictures too; a new screen has done so.
         if (world().stage.root().view() == screen) show_all_by_flags(world().stage.root());
+        show_item_pictures();
       },
       std::move(reach));
 }

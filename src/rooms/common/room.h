@@ -70,6 +70,11 @@ class Room : public Scene {
   // Shows an object that the layout shows by flags exactly while they say so.
   void show_by_flags(Object& object) const;
   void show_all_by_flags(const Clip& clip) const;
+  // Gives each item's button the picture that its flags choose.
+  void show_item_pictures() const;
+  [[nodiscard]] bool flags_hold(const std::vector<std::string>& when,
+                                const std::vector<std::string>& unless,
+                                const std::string& shown) const;
   void run_for_shown_screen(const std::map<int, Step>& steps);
 
   ByName<Step> handlers_;
@@ -78,6 +83,9 @@ class Room : public Scene {
   ByName<const bool*> flags_;
   std::map<int, Step> screen_entries_;
   std::map<int, Step> menu_exits_;
+  // The items whose buttons change their picture with the game's flags. The buttons stand on
+  // every screen, so they can be kept.
+  std::vector<Object*> pictured_items_;
 };
 
 // A room whose memory is the plain struct State, the fields of which it names directly.
