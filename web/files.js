@@ -14,8 +14,8 @@ Module.latchkey = (() => {
   const state = new Map(); // file -> "coming", "here" or "failed"
   const wanted = []; // pictures on show
   const wantedSounds = [];
-  // The first of the pictures that one tap can reach come before the sounds; the sounds, smallest
-  // first, before the rest. A sound that is played before it has come comes next of all: after
+  // The first of the pictures that one tap can reach come before the sounds; the sounds, those of
+  // the menus first (scripts/web), before the rest. A sound that is played before it has come comes next of all: after
   // the pictures near at hand, since no frame waits for it.
   const kNear = 16;
   let near = [];
