@@ -34,7 +34,11 @@ try {
   const finished = [];
   network.on("Network.loadingFinished", (event) => finished.push(event));
   const started = new Map();
-  network.on("Network.requestWillBeSent", (event) => started.set(event.requestId, event.timestamp));
+  const music = new Set(); // its requests
+  network.on("Network.requestWillBeSent", (event) => {
+    started.set(event.requestId, event.timestamp);
+    if (event.request.url.endsWith("/sndmusic.ogg")) music.add(event.requestId);
+  });
 
   await page.goto(`http://localhost:${server.port}/`);
   await page.waitForFunction(() => window.draws.length > 0, {timeout: 60000});
@@ -50,6 +54,7 @@ try {
   let steps = ["wait 3000"];
   const waits = [];
   let musicAfter;
+  let firstTouch;
   for (const name of taps) {
     const state = JSON.parse(execFileSync(replayTool, {input: [...steps, "state"].join("\n") + "\n"}));
     const box = state.targets[name];
@@ -68,6 +73,7 @@ try {
         .catch(() => {
           throw new Error("measure: no music after the first touch");
         });
+      firstTouch = await page.evaluate(() => window.released);
       musicAfter = await page.evaluate(() => performance.now() - window.released);
     }
     steps.push(`tap ${name}`);
@@ -75,7 +81,9 @@ try {
   }
   const late = await page.evaluate(() => Module.latchkey.waitedFor);
   const waited = late.filter((file) => !file.startsWith("assets/sounds/"));
-  const unheard = late.filter((file) => file.startsWith("assets/sounds/"));
+  // The music is wanted by the main menu, before the first touch lets the page sound at all.
+  const unheard = late.filter((file) => file.startsWith("assets/sounds/") &&
+    !file.endsWith("/sndmusic.ogg"));
   await page.evaluate(() => (window.draws = []));
   await sleep(5000);
   const idleFrames = await page.evaluate(() => window.draws.length);
@@ -94,7 +102,10 @@ try {
   row("The same, slowest", ms(Math.max(...waits)),
     desktopTaps.length ? ms(Math.max(...desktopTaps) * 1000) : "");
   row("Pictures that a frame waited for, after the splash", waited.length);
-  row("Sounds wanted before they had come (an effect left out, music begun late)", unheard.length);
+  row("Effects played before they had come, and so left out", unheard.length);
+  const musicCame = finished.find((event) => music.has(event.requestId));
+  const musicHere = musicCame ? (musicCame.timestamp - origin) * 1000 : Infinity;
+  row("The music here, against the first touch (before it, if negative)", ms(musicHere - firstTouch));
   row("From the first touch to the music heard", ms(musicAfter));
   row("Frames drawn in 5 idle seconds", idleFrames);
   console.error(late.join("\n"));
