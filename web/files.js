@@ -14,17 +14,21 @@ Module.latchkey = (() => {
   const state = new Map(); // file -> "coming", "here" or "failed"
   const wanted = []; // pictures on show
   const wantedSounds = [];
-  // The first of the pictures that one tap can reach come before the sounds; the sounds, smallest
-  // first, before the rest. A sound that is played before it has come comes next of all: after
-  // the pictures near at hand, since no frame waits for it.
+  // What the main menu, which follows the splash screen, plays comes first of what is ahead, since
+  // it is wanted without a tap and heard from the first touch; then the first of the pictures that
+  // one tap can reach; then the rest of the sounds (scripts/web orders them). A sound that is
+  // played before it has come comes next of all: after the pictures near at hand, since no frame
+  // waits for it.
   const kNear = 16;
   let near = [];
   let ahead = [];
   let soundList = [];
+  let menuSoundList = [];
   let later = []; // what the start reads after the splash screen
   let menu = [];
   let askedAhead = null; // the list that the game last sent
   let sounds = []; // those sent for, after the first frame
+  let menuSounds = [];
   let fetching = 0;
   let drawn = false; // the first frame
   const waitedFor = new Set(); // files that the game wanted after the first frame, not yet here
@@ -55,7 +59,7 @@ Module.latchkey = (() => {
 
   const next = () => {
     const rest = sounds.filter((sound) => !state.has(sound));
-    for (const queue of [wanted, near, wantedSounds, rest, ahead]) {
+    for (const queue of [wanted, menuSounds, near, wantedSounds, rest, ahead]) {
       while (fetching < kAtOnce && queue.length) {
         const file = queue.shift();
         if (!state.has(file)) fetchFile(file);
@@ -85,6 +89,7 @@ Module.latchkey = (() => {
     .then((response) => response.json())
     .then((list) => {
       soundList = list.sounds.map((sound) => "assets/" + sound);
+      menuSoundList = list.menuSounds.map((sound) => "assets/" + sound);
       later = list.later;
       menu = list.menu;
       return Promise.all(list.first.map(fetchFile));
@@ -141,7 +146,10 @@ Module.latchkey = (() => {
       if (text === askedAhead) return;
       askedAhead = text;
       const paths = text.split("\n");
-      if (!drawn) linkIcons();
+      if (!drawn) {
+        linkIcons();
+        menuSounds = menuSoundList;
+      }
       drawn = true;
       sounds = soundList;
       ahead = [...menu.splice(0), ...paths.filter((path) => path).map((path) => "assets/" + path)]

@@ -66,7 +66,12 @@ Window::Window(const std::string& icon_path)
                         "draw in the window")),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
   SDL_SetWindowMinimumSize(window_.get(), kStageWidth / 3, kStageHeight / 3);
+#ifdef __EMSCRIPTEN__
+  // A page's icon is the one that its manifest names; the splash need not wait for this one.
+  static_cast<void>(icon_path);
+#else
   SDL_SetWindowIcon(window_.get(), load_image(icon_path).get());
+#endif
   SDL_ShowWindow(window_.get());
 }
 

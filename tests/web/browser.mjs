@@ -19,6 +19,56 @@ export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 export const middle = (box) =>
   [left + (box[0] + box[2] / 2) * scale, top + (box[1] + box[3] / 2) * scale];
 
+// Routes what the page plays through a meter, so that the test hears it.
+export const listen = () => {
+  const connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (!(target instanceof AudioDestinationNode)) return connect.call(this, target, ...rest);
+    // A short window to hear whether it plays, a long one to measure how loud.
+    window.meter = this.context.createAnalyser();
+    window.longMeter = Object.assign(this.context.createAnalyser(), {fftSize: 32768});
+    connect.call(this, window.meter);
+    connect.call(window.meter, window.longMeter);
+    return connect.call(window.longMeter, target, ...rest);
+  };
+  const played = (meter) => {
+    const samples = new Float32Array(meter ? meter.fftSize : 0);
+    meter?.getFloatTimeDomainData(samples);
+    return samples;
+  };
+  window.loudness = () =>
+    played(window.meter).reduce((peak, sample) => Math.max(peak, Math.abs(sample)), 0);
+  // The root mean square of a stretch of what is played, and of the whole music at full scale,
+  // both channels mixed down to one as the meter mixes them.
+  const rms = (samples) => Math.sqrt(samples.reduce((sum, x) => sum + x * x, 0) / samples.length);
+  window.playedLevel = () => rms(played(window.longMeter));
+  window.musicLevel = async () => {
+    const bytes = await (await fetch("assets/sounds/sndmusic.ogg")).arrayBuffer();
+    const music = await new OfflineAudioContext(2, 1, 44100).decodeAudioData(bytes);
+    const [left, right] = [0, 1].map((channel) => music.getChannelData(channel));
+    return rms(left.map((sample, i) => (sample + right[i]) / 2));
+  };
+};
+
+// A phone's line: 10 Mbit/s with 40 ms of latency.
+export const line = {offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8};
+
+// Notes when the game draws, and when the player lets go of the screen.
+export const watch = () => {
+  window.draws = [];
+  for (const gl of [WebGLRenderingContext, WebGL2RenderingContext]) {
+    for (const call of ["drawArrays", "drawElements"]) {
+      const original = gl.prototype[call];
+      gl.prototype[call] = function (...args) {
+        const now = performance.now();
+        if (window.draws.at(-1) !== now) window.draws.push(now);
+        return original.apply(this, args);
+      };
+    }
+  }
+  window.addEventListener("touchend", () => (window.released = performance.now()), true);
+};
+
 // Serves the folder on a port that the system chooses, which becomes the server's `port`.
 export const serve = (folder) => new Promise((started) => {
   const server = spawn("python3", [join(import.meta.dirname, "../../web/serve.py"), folder, "0"]);

@@ -5,12 +5,13 @@
 // shot of the same steps.
 // Usage: node tests/web/phone.mjs WEB_FOLDER REPLAY_TOOL
 import {execFileSync, spawnSync} from "node:child_process";
-import {mkdtempSync, rmSync} from "node:fs";
+import {mkdtempSync, readFileSync, rmSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join, resolve} from "node:path";
-import {left, middle, openPhone, phone, scale, serve, sleep, stage, top} from "./browser.mjs";
+import {left, listen, middle, openPhone, phone, scale, serve, sleep, stage, top} from "./browser.mjs";
 
 const [folder, replayTool] = process.argv.slice(2).map((path) => resolve(path));
+const tutorial = JSON.parse(readFileSync(join(import.meta.dirname, "tutorial1.json"), "utf8"));
 const scratch = mkdtempSync(join(tmpdir(), "latchkey-web-"));
 // Of the 108 x 48 pixels compared.
 const kTextSlack = 24;
@@ -61,37 +62,6 @@ const tap = async (name) => {
   const box = JSON.parse(replay("state")).targets[name] || fail(`no target ${name}`);
   await page.touchscreen.tap(...middle(box));
   await after(`tap ${name}`);
-};
-
-// Routes what the page plays through a meter, so that the test hears it.
-const listen = () => {
-  const connect = AudioNode.prototype.connect;
-  AudioNode.prototype.connect = function (target, ...rest) {
-    if (!(target instanceof AudioDestinationNode)) return connect.call(this, target, ...rest);
-    // A short window to hear whether it plays, a long one to measure how loud.
-    window.meter = this.context.createAnalyser();
-    window.longMeter = Object.assign(this.context.createAnalyser(), {fftSize: 32768});
-    connect.call(this, window.meter);
-    connect.call(window.meter, window.longMeter);
-    return connect.call(window.longMeter, target, ...rest);
-  };
-  const played = (meter) => {
-    const samples = new Float32Array(meter ? meter.fftSize : 0);
-    meter?.getFloatTimeDomainData(samples);
-    return samples;
-  };
-  window.loudness = () =>
-    played(window.meter).reduce((peak, sample) => Math.max(peak, Math.abs(sample)), 0);
-  // The root mean square of a stretch of what is played, and of the whole music at full scale,
-  // both channels mixed down to one as the meter mixes them.
-  const rms = (samples) => Math.sqrt(samples.reduce((sum, x) => sum + x * x, 0) / samples.length);
-  window.playedLevel = () => rms(played(window.longMeter));
-  window.musicLevel = async () => {
-    const bytes = await (await fetch("assets/sounds/sndmusic.ogg")).arrayBuffer();
-    const music = await new OfflineAudioContext(2, 1, 44100).decodeAudioData(bytes);
-    const [left, right] = [0, 1].map((channel) => music.getChannelData(channel));
-    return rms(left.map((sample, i) => (sample + right[i]) / 2));
-  };
 };
 
 const heard = async () => {
@@ -146,7 +116,8 @@ const launch = async () => {
 try {
   server = await serve(folder);
   await launch();
-  for (const name of ["play_btn", "selectlvl_btn1", "bt1_det1"]) await tap(name);
+  // Into the tutorial, whose music then plays; the rest of its taps come after the sound's checks.
+  for (const name of tutorial.slice(0, 3)) await tap(name);
   if (!(await heard())) fail("no music in the tutorial");
 
   // Another tab over the game's hides it.
@@ -162,11 +133,7 @@ try {
   steps.push("deactivate", "activate");
   await soundToggles();
 
-  for (const name of ["t1_btn1", "t1_btn2", "t1_btn3", "t1_btn4", "t1_btn5", "t1_btn6",
-    "t1_btn7", "t1_btn8", "t1_btn9", "t1_btn10", "t1_btn11", "t1_btn11b", "t1_btn12", "t1_btn13",
-    "t1_btn14", "t1_btn15", "t1_btn16", "bt1_btn17"]) {
-    await tap(name);
-  }
+  for (const name of tutorial.slice(3)) await tap(name);
   replay("expect screen tut_2");
   if (page.problems.length) fail(page.problems.join("\n"));
   await browser.close();
