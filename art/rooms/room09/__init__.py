@@ -69,7 +69,7 @@ lightbox = things.light_box(MARKED, PRINTED, at=(0.62, 0, 1.62))
 switches = things.switch_panel(at=(1.2, 0, 1.28))
 things.cork_board(1.55, 1.0, at=(0.8, 0, 2.45))
 things.sketches(2, 4, 0.26, at=(0.5, -0.028, 2.4))
-things.sketches(1, 11, 0.24, at=(1.25, -0.028, 2.38))
+things.sketches(1, 12, 0.24, at=(1.25, -0.028, 2.38))
 for y, seed in (-1.6, 1), (-2.5, 2):
     picture(prints.blueprint(seed), 0.62, WALNUT, 0.03, 0.03, at=(-SIZE[0] / 2, y, 1.75), rot=90)
 picture(prints.blueprint(5), 0.7, WALNUT, 0.04, 0.03, at=(SIZE[0] / 2, -3.4, 1.65), rot=-90)
@@ -103,7 +103,8 @@ things.model_table(at=(1.5, -2.95, 0), rot=-6, scale=0.9)
 
 with chest.top:
     hat = things.hard_hat(at=(0.3, -0.05, 0), rot=-20, opens=slide(x=-0.4))
-    rubber = things.eraser(at=(0.3, -0.07, 0), rot=20, scale=1.7)
+    # Its blue end peeps out from under the brim.
+    rubber = things.eraser(at=(0.43, -0.13, 0), rot=25, scale=1.7)
     book_stack(2, (TEAL, APRICOT), 2, at=(-0.38, -0.02, 0))
 with chest.drawer1.inside:
     things.set_square(at=(-0.3, 0.02, 0), rot=-12)
@@ -114,7 +115,7 @@ with chest.drawer2.inside:
 with chest.drawer3.inside:
     scope = things.eyepiece(at=(-0.1, 0.1, 0.04), rot=(90, 0, 60), scale=2.1)
 with chest.drawer4.inside:
-    tube = things.plan_tube(at=(0, 0.12, 0.06), rot=8, scale=1.3)
+    tube = things.plan_tube(at=(0, -0.02, 0.06), rot=8, scale=1.3)
 
 with board.board:
     with part("plan", (0.28, -0.004, -0.33), hidden=True) as laid_plan:
@@ -192,7 +193,8 @@ with part("telescope_view", (-2.55, 2.0, 1.7), hidden=True) as eyepiece_view:
 # The views
 
 room = Room(9, level=19, backdrop="#2d2f5e")
-studio_view = viewpoint((0.15, -5.7, 1.55), (0.15, 0, 1.18), lens=24)
+# Far enough back for the closet on the right wall to stand in sight.
+studio_view = viewpoint((0.15, -7.2, 1.7), (0.4, 0, 1.15), lens=25)
 at_palm = camera(palm.point(0, 0, 0.4), 1.3, turn=12, tilt=30)
 at_tele = camera(scope_stand.tube.point(0, -0.4, 0), 1.2, turn=-35, tilt=20)
 through_view = head_on(eyepiece_view, 1.6)
@@ -204,12 +206,15 @@ at_printer = camera(press.point(0, 0, 0.12), 0.8, tilt=48)
 at_closet = camera(closet, 2.4, tilt=4)
 at_box = camera(strongbox, 0.85, tilt=38)
 at_models = camera((1.6, -0.3, 1.28), 1.65, turn=-12, tilt=34)
-at_wall = camera((0.85, 0, 1.5), 1.5, tilt=4)
+at_wall = camera((0.82, 0, 1.5), 1.25, tilt=4)
 at_lightbox = head_on(lightbox.panel, 0.64)
-at_chest = camera(chest.point(0, -0.3, 0.6), 1.75, tilt=24, offset=(0, 0, -0.05))
+# Wide enough for the pulled-out bottom drawer to stand clear of the banner.
+at_chest = camera(chest.point(0, -0.3, 0.6), 2.05, tilt=28, offset=(0, 0, -0.15))
 at_door = camera(way_out.point(0, 0, 1.1), 2.2, tilt=3, lens=30)
 
 lit = lightbox.glow.shown, lightbox.dark.gone
+# Once the switches are solved, all three of their lights stay on.
+solved_panel = switches.led1.shown, switches.led2.shown, switches.led3.shown
 fitted = chest.drawer4.fitted.shown
 no_handle = chest.drawer4.fitted.gone
 drawers = {f"opendrwr{n}": chest.all(f"drawer{n}")[0] for n in range(1, 5)}
@@ -232,7 +237,6 @@ plain_board = loose_handle.gone
 room.view(
     280,
     studio_view,
-    fitted,
     drawings=(lightbox, switches),
     rack=(shelves, closet, chest),
     pc=(workdesk, screen),
@@ -240,7 +244,6 @@ room.view(
     tele=scope_stand,
     palm=palm,
     door=way_out.leaf,
-    roommask=overlay(no_handle),
 )
 room.view(281, at_palm, getkey1=key1)
 room.view(282, at_palm, key1.gone)
@@ -316,7 +319,7 @@ room.view(
     304, facing(strongbox.digit_lock), open_closet, back="back7", **strongbox.digit_lock.objects
 )
 room.view(305, at_models, back="back3", drawings=(lightbox, switches))
-room.view(306, at_wall, back="back3", openir=lightbox)
+room.view(306, at_wall, *solved_panel, back="back3", openir=lightbox)
 room.view(
     307,
     facing(switches),
@@ -326,7 +329,9 @@ room.view(
         state(), state(switches.led1.shown), state(switches.led2.shown), state(switches.led3.shown)
     ),
 )
-room.view(308, at_wall, lit, back="back3", closeir=lightbox.switch, zoomir=lightbox.panel)
+room.view(
+    308, at_wall, lit, *solved_panel, back="back3", closeir=lightbox.switch, zoomir=lightbox.panel
+)
 room.view(
     309,
     at_lightbox,
@@ -438,6 +443,26 @@ room.item("plan", 4, studio(rolled, roll=30), rolled.shown)
 room.item("paper", 5, studio(single_sheet, tilt=60), single_sheet.shown)
 room.item("paper2", 5, studio(press.printout, tilt=70), press.printout.shown)
 room.item("key2", 6, studio(key2, roll=-45))
+
+# What the game remembers besides the items taken from where they lie. The closet, the drawers,
+# the box's lid, the helmet and the light box's lamp are shut, in place or off again each time
+# they are left, and no view shows them otherwise.
+lit_circles = [circle_lock.objects[f"cir{n}"].part.shown for n in CIRCLES]
+room.remember("eyepiece", when("scope_test_", scope_stand.tube.fitted.shown))
+room.remember("fitting", when("handle_test_", fitted))
+room.remember("plan", when("plan_test_", laid_plan.shown))
+room.remember("tracing", when("pencil_test_", rubbed.shown), when("eraser_test_", cleaned.shown))
+room.remember("arrows", when("idrwr_", *answered))
+room.remember("stick", when("usb_test_", plugged.shown))
+room.remember("circles", when("icloset_", *lit_circles))
+room.remember(
+    "printer",
+    when("paper_test_", press.stack.shown),
+    when("iprint_", press.printout.shown),
+    when("paper2_pos_", press.printout.gone),
+)
+room.remember("panel", when("ilamp_", *solved_panel))
+room.remember("wheels", when("ibox_", strongbox.solved.shown))
 
 room.answer("circles", CIRCLES)
 room.answer("switches", SWITCHES)

@@ -207,24 +207,29 @@ def dusk_city():
 
 
 def sketch(seed, tone="#f7f1e1"):
-    """A drawing pinned to the wall: a building's elevation in pencil and a wash of colour."""
+    """A drawing pinned up for its looks: a tree, a bridge or hills under the sun, in broad washes
+    with nothing in them to count or read."""
     dice = Random(seed)
     page = Canvas(100, 130, tone)
-    base, top = 112, dice.uniform(30, 60)
-    width = dice.uniform(50, 76)
-    left = 50 - width / 2
-    page.rect(left, top, width, base - top, dice.choice(["#f3d9b5", "#cfe0ea", "#e8d0dc"]))
-    page.rect(left, top, width, base - top, None, "#4c5059", 1)
-    roof = dice.choice(["gable", "flat", "dome"])
-    if roof == "gable":
-        page.polygon([(left - 4, top), (50, top - 22), (left + width + 4, top)], None, "#4c5059", 1)
-    elif roof == "dome":
-        page.arc(50, top, width / 3, -90, 90, "#4c5059", 1)
-    for row in range(int((base - top - 12) // 16)):
-        for col in range(int(width // 14)):
-            page.rect(left + 5 + col * 14, top + 8 + row * 16, 8, 10, None, "#6b6e75", 0.7)
-    page.line([(6, base), (94, base)], "#4c5059", 1.2)
-    page.text(dice.choice(["North", "South", "East", "West"]), 50, 122, 6, "#6b6e75", "hand")
+    ground = dice.uniform(92, 104)
+    page.rect(0, ground, 100, 130 - ground, dice.choice(["#b9d49a", "#d8c79a", "#a9c8a0"]))
+    subject = ("tree", "bridge", "hills")[seed % 3]
+    if subject == "tree":
+        page.rect(46, ground - 40, 8, 42, "#7a5234")
+        page.circle(50, ground - 58, 30, dice.choice(["#6fa35a", "#8dbb5f", "#c98f4a"]))
+        page.circle(36, ground - 46, 16, "#5d8f4c")
+        page.circle(64, ground - 48, 18, "#7fb05a")
+    elif subject == "bridge":
+        page.rect(0, ground - 6, 100, 10, "#8fc0dc")
+        page.arc(50, ground + 4, 44, -90, 90, "#5c5766", 6)
+        page.rect(2, ground - 46, 96, 6, "#5c5766")
+    else:
+        page.polygon([(0, ground), (30, ground - 46), (62, ground)], "#9fb6d6")
+        page.polygon(
+            [(36, ground), (70, ground - 58), (100, ground - 20), (100, ground)], "#b6a6cc"
+        )
+        page.circle(76, 30, 12, "#f4c06a")
+    page.rect(0, 0, 100, 130, None, "#4c5059", 1.4)
     return page
 
 

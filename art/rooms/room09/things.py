@@ -94,7 +94,7 @@ def handle():
 
 
 DRAWER_HEIGHT = 0.18
-PULLS = 0.5, 0.4, 0.42, 0.45  # how far each drawer comes out
+PULLS = 0.5, 0.4, 0.42, 0.32  # how far each drawer comes out
 
 
 @prop
@@ -356,7 +356,8 @@ def cube_box(code_start, code):
     style = STEEL._replace(plate=paint("#2b2d33", 0.4))
     with part("lock", (0, -0.151, 0.085)):
         digit_lock(code_start, style, scale=0.9)
-        digit_lock(code, style, scale=0.9, name="solved", hidden=True)
+        # A hair proud of the start, so that it hides it wherever both are shown.
+        digit_lock(code, style, scale=0.9, name="solved", hidden=True, at=(0, -0.003, 0))
 
 
 # The computer desk

@@ -35,6 +35,12 @@ class Studio final : public RoomWith<State> {
     item("s09_paper", paper, plain());
     item("s09_paper2", paper2, plain());
     item("s09_key2", key2, plain());
+    // The pictures follow the solved locks, the lit panel and the printing.
+    flag("icloset_09", icloset);
+    flag("ilamp_09", ilamp);
+    flag("ibox_09", ibox);
+    flag("idrwr_09", idrwr);
+    flag("iprint_09", iprint);
 
     const Step rack = when(handle.test, 289).otherwise(288);  // the rack, its drawer handled
     on("f09_back1", back(280));                               // the studio
@@ -44,13 +50,13 @@ class Studio final : public RoomWith<State> {
     on("f09_back6", back(299));  // the closet open
     on("f09_back7", back(301));  // the box
     on("f09_back9", back(310));  // the drawers
-    on_enter(280, when(handle.test, hide("s09_roommask")));
     on("f09_rack", navigate(rack));
 
     // The key in the palm opens drawer 3, and its scope fits the telescope.
     on("f09_palm", navigate(until_taken(key1, 281, 282)));
     on("f09_getkey1", pick_up(key1, 282));
     on("f09_drwrs", navigate(310));
+    // The drawers' views show drawer 4 bare under a cover, which fitting the handle lifts at once.
     on_enter("s09_drwrmask", when(handle.test, hide("s09_drwrmask")));
     on("f09_opendrwr1", mover(sndOpendrwr1, 313));
     on("f09_opendrwr3", key_lock(key1, sndOpendrwr1, until_taken(scope, 316, 317)));
@@ -63,6 +69,7 @@ class Studio final : public RoomWith<State> {
     // The handle from the table is fitted to drawer 4 first, and opens it at the next press.
     const Step table = when(plan.test, 287).otherwise(286);  // the table, the plan laid on it
     on("f09_table", navigate(table));
+    // The handle lies on the table's views as a cover, which its pick-up lifts at once.
     on_enter("s09_masktable", when(handle.pos, hide("s09_masktable")));
     on("f09_gethandle", unless(handle.pos, pick_up(handle, hide("s09_masktable"))));
     on("f09_opendrwr4", when(handle.test, {sndOpendrwr1, until_taken(calc, 318, 319)})
