@@ -15,6 +15,7 @@ from . import drawings, office, stationery
 from .palette import ACCENTS, BIRCH, CORAL, LACQUER, MUSTARD, NAVY, SLATE, WHITE
 
 CODE = "758"
+SCREEN = "#b9e6a8"
 SIZE = 6.4, 7, 3.05
 LEFT = -SIZE[0] / 2
 
@@ -44,7 +45,7 @@ sun("#fff6ec", 1.0, turn=-62, tilt=36, softness=35)
 softbox((0, -2, 2.0), (0, -2, 9), (4.5, 2.5), "#e8f0ff", 30)
 
 with part("door_lock", (LEFT, -0.64, 1.2), rot=90, scale=1.5) as door_lock:
-    keys = keypad(zero=False, style=STEEL._replace(plate=paint(NAVY)))
+    keys = keypad(zero=False, style=STEEL._replace(plate=paint(NAVY)), screen=SCREEN)
     slab(rectangle(0.19, 0.048, (0, 0.131), 0.008), 0.012, paint(NAVY))
     decal(0.188, drawings.code_plaque(), at=(0, -0.006, 0.131))
     # A lamp under the keys tells from across the room whether the code has been found.
@@ -52,6 +53,8 @@ with part("door_lock", (LEFT, -0.64, 1.2), rot=90, scale=1.5) as door_lock:
     cyl(0.011, 0.004, glow(STOP, 1.5), at=(0, -0.006, -0.124), rot=FORWARD)
     with part("unlocked", hidden=True) as unlocked:
         cyl(0.0115, 0.0045, glow(GO, 1.5), at=(0, -0.0065, -0.124), rot=FORWARD)
+        # The display keeps the code once it opens the door, as the keypad's own view shows it.
+        letters(CODE, 0.0198, matte(darker(SCREEN, 0.86)), "mono", 0.0006, at=(0, -0.0092, 0.063))
 picture(drawings.sunrise_print(), 0.4, BIRCH, bar=0.025, at=(LEFT, -0.48, 2.02), rot=90)
 picture(drawings.floor_plan(), 0.9, BIRCH, bar=0.025, at=(-LEFT, -1.9, 1.55), rot=-90)
 office.drawing_rolls(at=(-2.5, -0.52, 0))
@@ -122,14 +125,15 @@ room = Room(1, level=7, backdrop="#7f9fbd")
 whole_office = viewpoint((1.6, -5.5, 1.6), (-0.48, 0, 1.0), lens=25)
 at_chairs = camera((1.22, -1.6, 0.55), 2.7, turn=6, tilt=10, lens=34)
 at_chair2 = camera(chair2.seat.point(0.06, -0.06, 0.07), 1.15, turn=-112, tilt=40)
-at_drawer = camera(cabinet.point(-0.08, -0.25, 0.27), 1.2, turn=4, tilt=36)
+at_drawer = camera(cabinet.point(-0.08, -0.25, 0.2), 1.3, turn=4, tilt=36)
 at_desk = camera(desk.top.point(0.1, -0.05, 0.22), 2.05, turn=-22, tilt=14, lens=34)
-at_book = camera(ledger.point(0.02, -0.03, 0.02), 0.68, turn=-8, tilt=48)
-at_pages = camera(ledger.point(-0.09, -0.035, 0.02), 0.78, turn=0, tilt=54)
+# One framing for the book shut and open, wide enough for its opened cover.
+at_book = camera(ledger.point(-0.09, -0.035, 0.02), 0.78, turn=0, tilt=54)
 at_pens = camera(pens.point(0, -0.02, 0.07), 0.52, turn=-7, tilt=62)
 at_laptop = camera(laptop.point(0.065, 0, 0.1), 0.9, turn=-6, tilt=22)
 at_chart = head_on(laptop.standby, 0.54, offset=(0, 0, -0.014))
-at_board = camera(cubby.point(-0.03, -0.13, 0.18), 0.8, turn=-80, tilt=9, lens=36)
+# From the desk's side, so that the window stands behind the box as it does in the desk's view.
+at_board = camera(cubby.point(-0.03, -0.13, 0.18), 0.8, turn=-50, tilt=9, lens=36)
 at_door = camera(way_out.point(0.2, 0, 1.1), 4.1, turn=92, tilt=4, lens=26)
 
 drawer, board, flap = cabinet.drawer1, cubby.board, cubby.flap
@@ -139,8 +143,8 @@ seated = desk_chair.gone
 cleared = seated, desk.gone
 unstapled = ledger.stapled.gone, ledger.undone.shown
 unscrewed = board.gone, cubby.unscrewed.shown
-# Keeps the seat on which the handle lies out of the background.
-aside = chair2.moved(y=-0.42)
+# The pen holder stands between the box's camera and its board.
+aside = pens.moved(x=-0.22)
 # Room for the drawer and the disc tray to slide out.
 parted = chair1.moved(x=-0.15), chair2.moved(x=0.06)
 nudged = pens.moved(x=0.13)
@@ -164,8 +168,8 @@ room.view(21, at_drawer, parted, drawer.open, stapler.gone, back="back2", closed
 room.view(22, at_desk, seated, book1=ledger, pens=pens, laptop=laptop, board1=cubby)
 desk_view(23, at_book, usestapler=ledger)
 desk_view(24, at_book, unstapled, openbook=ledger.volume)
-desk_view(25, at_pages, unstapled, ledger.cover.open, cd.shown, closebook=ledger.volume, getcd=cd)
-desk_view(26, at_pages, unstapled, ledger.cover.open, closebook=ledger.volume)
+desk_view(25, at_book, unstapled, ledger.cover.open, cd.shown, closebook=ledger.volume, getcd=cd)
+desk_view(26, at_book, unstapled, ledger.cover.open, closebook=ledger.volume)
 desk_view(27, at_pens, getpen=pen)
 desk_view(28, at_pens, pen.gone)
 desk_view(29, at_laptop, nudged, openlap=laptop)
@@ -180,10 +184,17 @@ room.view(34, facing(door_lock), back="back5", **keys.objects)
 room.view(35, at_door, cleared, opendoor=entrance)
 room.view(36, at_door, cleared, opened(way_out), endlevel=way_out.doorway)
 
+# What the game remembers besides the items taken from where they lie. These come first: each
+# overlay is drawn with the rest as built, so the taken items' overlays must be laid over them.
+room.remember("book", when("stapler_test_", *unstapled))
+room.remember("board", when("sd3_test_", *unscrewed))
+room.remember("laptop", when("cd_test_", laptop.chart.shown))
+room.remember("keypad", when("ilock_", unlocked.shown))
+
 uncapped = pen.cap.open, pen.blade.shown
 room.closeup(2, studio(pen, roll=65), openpen=pen)
 room.closeup(3, studio(pen, turn=-25, roll=65, pose=uncapped), uncapped, getsd2=pen.blade)
-room.closeup(4, studio(sd1, tilt=32, roll=55, zoom=0.85), usesd2=sd1)
+room.closeup(4, studio(sd1, tilt=50, roll=55, zoom=0.85), usesd2=sd1)
 room.closeup(5, studio(sd3, turn=-25, roll=65))
 
 room.item("pen", 1, studio(pen, roll=45))
@@ -194,10 +205,5 @@ room.item("key1", 3, studio(key1, roll=45))
 room.item("stapler", 4, studio(stapler, turn=-20, tilt=18, roll=15))
 room.item("cd", 5, studio(cd, turn=0, tilt=75))
 
-# What the game remembers besides the items taken from where they lie.
-room.remember("book", when("stapler_test_", *unstapled))
-room.remember("board", when("sd3_test_", *unscrewed))
-room.remember("laptop", when("cd_test_", laptop.chart.shown))
-room.remember("keypad", when("ilock_", unlocked.shown))
 
 room.answer("code", CODE)
