@@ -35,7 +35,7 @@ for x in -1.85, -5.75:
 
 shed = farm.woodshed(at=(-3.55, 2.1, 0))
 wheel = farm.cart_wheel(at=(-2.5, 1.72, 0), rot=(-13, 0, 0))
-block = farm.chopping_block(at=(-4.5, -0.25, 0))
+block = farm.chopping_block(at=(-3.75, -0.1, 0))
 with part("barrels") as barrels:
     keg = farm.locked_barrel(at=(-5.5, 2.05, 0), rot=-32)
     barrel("#8a5a36", 0.85, at=(-6.2, 2.65, 0))
@@ -65,6 +65,8 @@ with block.top:
         for side in -1, 1:
             place = {"at": (side * 0.18, 0.03, 0.14), "rot": (24, 0, side * -12), "scale": 0.78}
             items.pumpkin_half(farm.dice, stalk=side > 0, **place)
+        # Knocked off the rind by the blow, the rosette lies in front of the halves.
+        items.rosette(at=(0.3, -0.14, 0.004), rot=(-90, 0, 35))
     hook = items.hook(at=(-0.16, -0.24, 0.02), rot=(-90, 0, 84), scale=1.6, hidden=True)
 with shed.nail:
     hint = note(ring_drawing(RING_ANSWER), 0.44, at=(0, -0.002, -0.25))
@@ -82,14 +84,14 @@ hook2 = items.hook_on_wire(hidden=True)
 # The views
 
 room = Room(17, level=5, backdrop="#6f5596")
-farmyard = viewpoint((0, -6, 2.0), (0, FENCE_Y, 1.6), lens=27)
+farmyard = viewpoint((-0.9, -6.6, 2.1), (-0.7, FENCE_Y, 1.5), lens=21)
 at_boxes = camera(stack.point(0.03, 0, 0.42), 2.65, turn=-8, tilt=36)
-at_logs = viewpoint((-4.7, -2.3, 1.85), (-4.0, 2.1, 0.05), lens=26)
+at_logs = viewpoint((-4.6, -2.55, 1.95), (-3.95, 2.1, -0.1), lens=26)
 at_wheel = camera(wheel.point(0.15, 0, 0.58), 2.3, turn=-8, tilt=10)
 at_barrels = camera(keg.point(0.22, 0, 0.84), 2.7, turn=-46, tilt=22)
-# From far enough behind to show the platform, while the near wheel still hides the wire.
+# From far enough behind to show the platform and the coil on its rail.
 at_tractor = camera(machine.point(0.45, 0, 0.85), 4.8, turn=48, tilt=13, lens=44)
-at_rear = camera(machine.peg.point(z=-0.25), 2.55, turn=136, tilt=20)
+at_rear = camera(machine.peg.point(z=-0.25), 2.55, turn=70, tilt=20)
 at_chimney = camera(machine.mouth.point(z=-0.09), 2.15, turn=-11, tilt=8, lens=45)
 at_door = camera(gate.point(z=1.42), 5.0, turn=-2, tilt=3)
 # Opened, the barrel's rings stay lit as they were set.
@@ -100,7 +102,9 @@ lit = [
 ]
 opened = keg.cover.open, keg.lid.gone, *lit
 
-room.view(565, farmyard, logs=(shed, wheel, barrels), tractor=machine, boxes=stack, door=gate)
+room.view(
+    565, farmyard, logs=(shed, wheel, barrels, block), tractor=machine, boxes=stack, door=gate
+)
 
 room.view(566, at_boxes, movebox=stack.chest, getaxe1=axe1)
 room.view(567, at_boxes, axe1.gone, movebox2=stack.chest)
@@ -131,10 +135,11 @@ room.view(584, at_chimney, catch.shown, back="back5", getkey=catch)
 
 doorway = zone((yard.DOOR_WIDTH, 0.1, yard.DOOR_HEIGHT), gate.point())
 room.view(585, at_door, opendoor=gate.leaf)
-# Unlocked, the door stands ajar; opened, it swings on from there.
-ajar = gate.leaf.turned(z=12)
+# Unlocked, the door stands ajar, wide enough to show the lane beyond from across the yard;
+# opened, it swings on from there.
+ajar = gate.leaf.turned(z=32)
 room.view(586, at_door, ajar, opendoor=gate.leaf)
-room.view(587, at_door, ajar, gate.leaf.turned(z=72), endlevel=doorway)
+room.view(587, at_door, ajar, gate.leaf.turned(z=52), endlevel=doorway)
 
 room.closeup(77, studio(axe1, roll=62), useaxe2=axe1)
 room.closeup(78, studio(axe3, roll=62))

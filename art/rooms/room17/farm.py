@@ -114,12 +114,20 @@ def locked_barrel():
     with part("bed", at=(0, 0, 0.58)):
         cyl(0.31, 0.02, matte(darker(GOLD)))
         straw([polar(dice.uniform(0, 0.17), angle, 0.03) for angle in around(200)], 0.11, 0.8)
-    with part("cover", at=(0, 0.31, 0.95), opens=swing(x=-104)), frame(at=(0, -0.31, 0)):
-        dome = [(0.28, 0), (0.315, 0), (0.315, 0.05), (0.2, 0.11), (0, 0.13)]
-        lathe(dome + [(0, 0.11), (0.27, 0.04), (0.28, 0)], wood("#2f8494", 0.7))
-        ring(0.316, 0.012, IRONWORK, at=(0, 0, 0.02))
-        tube(upright(arc(0.06, centre=(0, 0.12))), 0.014, IRONWORK)
-        box((0.07, 0.012, 0.2), brass(), at=(0, -0.35, -0.16), rot=(-10, 0, 0))
+    # Two iron hinges at the back of the rim carry the cover, shut or thrown back.
+    for x in -0.13, 0.13:
+        rod((x - 0.04, 0.312, 0.952), (x + 0.04, 0.312, 0.952), 0.017, IRONWORK)
+        box((0.06, 0.012, 0.13), IRONWORK, r=0.004, at=(x, 0.318, 0.875))
+    with part("cover", at=(0, 0.31, 0.95), opens=swing(x=-104)):
+        for x in -0.13, 0.13:
+            box((0.06, 0.01, 0.055), IRONWORK, r=0.003, at=(x, 0.012, 0.026))
+            box((0.06, 0.135, 0.01), IRONWORK, r=0.003, at=(x, -0.06, 0.09), rot=(-28, 0, 0))
+        with frame(at=(0, -0.31, 0)):
+            dome = [(0.28, 0), (0.315, 0), (0.315, 0.05), (0.2, 0.11), (0, 0.13)]
+            lathe(dome + [(0, 0.11), (0.27, 0.04), (0.28, 0)], wood("#2f8494", 0.7))
+            ring(0.316, 0.012, IRONWORK, at=(0, 0, 0.02))
+            tube(upright(arc(0.06, centre=(0, 0.12))), 0.014, IRONWORK)
+            box((0.07, 0.012, 0.2), brass(), at=(0, -0.35, -0.16), rot=(-10, 0, 0))
     box((0.5, 0.14, 0.22), TIMBER, at=(0, -0.29, 0.56))
     ring_lock(at=(0, -0.37, 0.67))
 

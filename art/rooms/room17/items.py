@@ -78,13 +78,18 @@ def prize_pumpkin():
     with frame(at=(0.12, -0.08, 0.27), rot=(15, 35, 0)):
         cyl(0.016, 0.04, gloss(RIBBON))
         ring(0.028, 0.008, BLADE, at=(0, 0, 0.068), rot=FORWARD)
-    with frame(at=(-0.04, -0.205, 0.23), rot=(-22, 0, -10)):
-        for side in -1, 1:
-            tail = [(0, 0), (0.03, 0), (0.055, -0.11), (0.035, -0.095), (0.02, -0.115)]
-            slab([(x * side, z) for x, z in tail], 0.004, matte(RIBBON))
-        frill = [(0, 0), (0.058, 0), (0.056, 0.008), (0, 0.01)]
-        lathe(frill, matte(RIBBON), flutes=14, depth=0.16, at=(0, -0.003, 0), rot=FORWARD)
-        cyl(0.026, 0.018, gloss("#ffd84a"), rot=FORWARD)
+    rosette(at=(-0.04, -0.205, 0.23), rot=(-22, 0, -10))
+
+
+@prop
+def rosette():
+    """The prize ribbon, facing -y, with its tails hanging down."""
+    for side in -1, 1:
+        tail = [(0, 0), (0.03, 0), (0.055, -0.11), (0.035, -0.095), (0.02, -0.115)]
+        slab([(x * side, z) for x, z in tail], 0.004, matte(RIBBON))
+    frill = [(0, 0), (0.058, 0), (0.056, 0.008), (0, 0.01)]
+    lathe(frill, matte(RIBBON), flutes=14, depth=0.16, at=(0, -0.003, 0), rot=FORWARD)
+    cyl(0.026, 0.018, gloss("#ffd84a"), rot=FORWARD)
 
 
 @prop

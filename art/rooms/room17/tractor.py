@@ -121,5 +121,6 @@ def _carrier():
         tube(rounded(rail, 0.12, closed=False), 0.018, YELLOW)
         rod((1.56, side * 0.25, 0.42), (1.68, side * 0.25, 0.21), 0.016, IRONWORK)
     box((0.2, 0.56, 0.03), YELLOW, at=(1.74, 0, 0.2))
-    with part("peg", at=(0.42, 0, 1.05), rot=90):
+    # On the near rail, where the coil hanging from it shows past the big wheel.
+    with part("peg", at=(1.08, -0.46, 0.85)):
         tube([(0, 0, 0), (0, -0.1, 0), (0, -0.13, 0.04)], 0.011, steel())
