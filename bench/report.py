@@ -65,6 +65,7 @@ def percentile_99(samples):
 
 
 RENDERERS = ["software", "opengl"]
+SCREENS = [(3840, 2160), (1920, 1080)]
 SIZES = [(1620, 810), (1920, 1080), (3840, 2160)]
 # The size that most players have, where memory is held to its target and every renderer is clicked
 # in the window. The renderer that the game chooses is clicked at every size.
@@ -168,15 +169,23 @@ def footprint(program):
     ]
 
 
-def xdotool(*words):
-    return subprocess.check_output(["xdotool", *map(str, words)], text=True).strip()
+def xdotool(*words, environment=None):
+    command = ["xdotool", *map(str, words)]
+    return subprocess.check_output(command, env=environment, text=True).strip()
+
+
+def screen_for(size):
+    """The display of the smallest screen that holds a window of that size, as a player's would:
+    the game opens at a size fitting its screen (scripts/bench gives the X server both)."""
+    display = os.environ["DISPLAY"].split(".")[0]
+    return f"{display}.{0 if size[0] > SCREENS[1][0] else 1}"
 
 
 class Mouse:
     """Clicks as xdotool does, through the XTest extension, but without a process a click."""
 
-    def __init__(self):
-        self.display = Xlib.display.Display()
+    def __init__(self, display):
+        self.display = Xlib.display.Display(display)
 
     def click(self, window, x, y):
         geometry = self.display.create_resource_object("window", int(window)).get_geometry()
@@ -201,12 +210,20 @@ def window_run(renderer, size, passes):
         store.mkdir()
         keys = [line.split()[1] for line in plan if line.startswith("store ")]
         (store / "myStuff.txt").write_text("".join(f"{key} = true\n" for key in keys))
-        environment = os.environ | {"SDL_RENDER_DRIVER": renderer, "XDG_DATA_HOME": data_folder}
+        display = screen_for(size)
+        environment = os.environ | {
+            "SDL_RENDER_DRIVER": renderer,
+            "XDG_DATA_HOME": data_folder,
+            "DISPLAY": display,
+        }
         with probed(BUILD / "latchkey", environment=environment) as game:
             next_event(game, "frame")
-            window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Latchkey$")
-            xdotool("windowmove", window, 0, 0, "windowsize", window, *size)
-            mouse = Mouse()
+            search = ["search", "--sync", "--onlyvisible", "--name", "^Latchkey$"]
+            window = xdotool(*search, environment=environment)
+            xdotool(
+                "windowmove", window, 0, 0, "windowsize", window, *size, environment=environment
+            )
+            mouse = Mouse(display)
             for line in plan:
                 word, *values = line.split()
                 if word == "wait":
