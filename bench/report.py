@@ -65,7 +65,6 @@ def percentile_99(samples):
 
 
 RENDERERS = ["software", "opengl"]
-SCREENS = [(3840, 2160), (1920, 1080)]
 SIZES = [(1620, 810), (1920, 1080), (3840, 2160)]
 # The size that most players have, where memory is held to its target and every renderer is clicked
 # in the window. The renderer that the game chooses is clicked at every size.
@@ -174,11 +173,24 @@ def xdotool(*words, environment=None):
     return subprocess.check_output(command, env=environment, text=True).strip()
 
 
-def screen_for(size):
-    """The display of the smallest screen that holds a window of that size, as a player's would:
-    the game opens at a size fitting its screen (scripts/bench gives the X server both)."""
-    display = os.environ["DISPLAY"].split(".")[0]
-    return f"{display}.{0 if size[0] > SCREENS[1][0] else 1}"
+@contextmanager
+def desktop_for(size):
+    """The display of a desktop that holds a window of that size: the bench's own, or one of
+    1920 x 1080 of its own, as most players have, where the game opens at a size fitting it."""
+    if size[0] > COMMON_SIZE[0] or size[1] > COMMON_SIZE[1]:
+        yield os.environ["DISPLAY"]
+        return
+    read, write = os.pipe()
+    screen = f"{COMMON_SIZE[0]}x{COMMON_SIZE[1]}x24"
+    command = ["Xvfb", "-displayfd", str(write), "-screen", "0", screen, "-nolisten", "tcp"]
+    with subprocess.Popen(command, pass_fds=[write], stderr=subprocess.DEVNULL) as server:
+        os.close(write)
+        with os.fdopen(read) as told:
+            number = told.readline().strip()
+        try:
+            yield f":{number}"
+        finally:
+            server.terminate()
 
 
 class Mouse:
@@ -205,12 +217,11 @@ def window_run(renderer, size, passes):
     command = [BUILD / "bench-clicks", *size, passes, *scripts]
     plan = subprocess.check_output(list(map(str, command)), text=True).splitlines()
     taps, memory = [], []
-    with tempfile.TemporaryDirectory() as data_folder:
+    with tempfile.TemporaryDirectory() as data_folder, desktop_for(size) as display:
         store = Path(data_folder) / "latchkey"
         store.mkdir()
         keys = [line.split()[1] for line in plan if line.startswith("store ")]
         (store / "myStuff.txt").write_text("".join(f"{key} = true\n" for key in keys))
-        display = screen_for(size)
         environment = os.environ | {
             "SDL_RENDER_DRIVER": renderer,
             "XDG_DATA_HOME": data_folder,
