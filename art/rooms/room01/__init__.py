@@ -8,6 +8,7 @@ from props.furniture import chest_of_drawers, office_chair
 from props.interior import door, floorboards, opened, pendant, shell
 from props.keys import flat_key
 from props.locks import STEEL, facing, keypad
+from props.locks.codes import GO, STOP
 from props.tools import screwdriver, screwdriver_blade, screwdriver_handle
 
 from . import drawings, office, stationery
@@ -46,6 +47,11 @@ with part("door_lock", (LEFT, -0.64, 1.2), rot=90, scale=1.5) as door_lock:
     keys = keypad(zero=False, style=STEEL._replace(plate=paint(NAVY)))
     slab(rectangle(0.19, 0.048, (0, 0.131), 0.008), 0.012, paint(NAVY))
     decal(0.188, drawings.code_plaque(), at=(0, -0.006, 0.131))
+    # A lamp under the keys tells from across the room whether the code has been found.
+    slab(rectangle(0.07, 0.036, (0, -0.124), 0.01), 0.012, paint(NAVY))
+    cyl(0.011, 0.004, glow(STOP, 1.5), at=(0, -0.006, -0.124), rot=FORWARD)
+    with part("unlocked", hidden=True) as unlocked:
+        cyl(0.0115, 0.0045, glow(GO, 1.5), at=(0, -0.0065, -0.124), rot=FORWARD)
 picture(drawings.sunrise_print(), 0.4, BIRCH, bar=0.025, at=(LEFT, -0.48, 2.02), rot=90)
 picture(drawings.floor_plan(), 0.9, BIRCH, bar=0.025, at=(-LEFT, -1.9, 1.55), rot=-90)
 office.drawing_rolls(at=(-2.5, -0.52, 0))
@@ -98,11 +104,9 @@ with cabinet.top:
     mug(CORAL, at=(-0.12, -0.04, 0))
 
 with chair2.seat:
-    sd1 = screwdriver_handle(
-        MUSTARD, at=(0.2, -0.24, 0.04), rot=(-90, 0, 14), scale=2.0, hidden=True
-    )
+    sd1 = screwdriver_handle(MUSTARD, at=(0.2, -0.24, 0.04), rot=(-90, 0, 14), scale=2.0)
 with pens.trough:
-    pen = stationery.fat_pen(at=(-0.118, 0, 0.019), rot=(0, 90, 0), scale=1.12, hidden=True)
+    pen = stationery.fat_pen(at=(-0.118, 0, 0.019), rot=(0, 90, 0), scale=1.12)
 with cubby.hook:
     key1 = flat_key(gloss("#ffd257"), at=(-0.003, 0, -0.152), scale=2.2)
 with cabinet.drawer1:
@@ -151,20 +155,19 @@ def desk_view(number, view, *pose, **objects):
 room.view(15, whole_office, chairs=(chair1, chair2, cabinet), desk=desk, door=entrance)
 
 room.view(16, at_chairs, chair1=cabinet, chair2=chair2)
-room.view(17, at_chair2, sd1.shown, back="back2", getsd1=sd1)
-room.view(18, at_chair2, back="back2")
+room.view(17, at_chair2, back="back2", getsd1=sd1)
+room.view(18, at_chair2, sd1.gone, back="back2")
 room.view(19, at_drawer, parted, back="back2", opendrwr1=drawer)
 room.view(20, at_drawer, parted, drawer.open, back="back2", closedrwr1=drawer, getstapler=stapler)
 room.view(21, at_drawer, parted, drawer.open, stapler.gone, back="back2", closedrwr1=drawer)
 
-masks = numbered("mask{}", [overlay(change, alpha=0) for change in (unstapled, unscrewed)])
-room.view(22, at_desk, seated, **masks, book1=ledger, pens=pens, laptop=laptop, board1=cubby)
+room.view(22, at_desk, seated, book1=ledger, pens=pens, laptop=laptop, board1=cubby)
 desk_view(23, at_book, usestapler=ledger)
 desk_view(24, at_book, unstapled, openbook=ledger.volume)
 desk_view(25, at_pages, unstapled, ledger.cover.open, cd.shown, closebook=ledger.volume, getcd=cd)
 desk_view(26, at_pages, unstapled, ledger.cover.open, closebook=ledger.volume)
-desk_view(27, at_pens, pen.shown, getpen=pen)
-desk_view(28, at_pens)
+desk_view(27, at_pens, getpen=pen)
+desk_view(28, at_pens, pen.gone)
 desk_view(29, at_laptop, nudged, openlap=laptop)
 room.view(30, at_laptop, nudged, asking, back="back4", usecd=laptop)
 room.view(37, at_chart, awake, laptop.chart.shown, back="back4")
@@ -190,5 +193,11 @@ room.item("sd3", 2, studio(sd3, turn=-25, roll=45))
 room.item("key1", 3, studio(key1, roll=45))
 room.item("stapler", 4, studio(stapler, turn=-20, tilt=18, roll=15))
 room.item("cd", 5, studio(cd, turn=0, tilt=75))
+
+# What the game remembers besides the items taken from where they lie.
+room.remember("book", when("stapler_test_", *unstapled))
+room.remember("board", when("sd3_test_", *unscrewed))
+room.remember("laptop", when("cd_test_", laptop.chart.shown))
+room.remember("keypad", when("ilock_", unlocked.shown))
 
 room.answer("code", CODE)

@@ -19,7 +19,7 @@ def compact_disc(diameter):
 
 
 def _staple(path, **place):
-    tube(upright(rounded(path, 0.003, closed=False)), 0.0026, WIRE, **place)
+    tube(upright(rounded(path, 0.002, closed=False)), 0.0016, WIRE, **place)
 
 
 @prop
@@ -32,11 +32,13 @@ def stapled_book():
     with part("stapled"):
         box((0.065, 0.25, 0.003), card, at=(w / 2 - 0.029, 0, h))
         box((0.003, 0.25, h + 0.002), card, at=(w / 2 + 0.0025, 0, 0))
+        # Pressed flat into the card, with only the bend of each leg above it, so that they read
+        # as staples and not as rings standing up.
         for y in rows:
-            with frame(at=(w / 2 - 0.029, y, h), rot=20):
-                _staple([(-0.025, 0), (-0.025, 0.013), (0.025, 0.013), (0.025, 0)])
+            with frame(at=(w / 2 - 0.029, y, h + 0.003), rot=20):
+                _staple([(-0.025, -0.004), (-0.025, 0.0012), (0.025, 0.0012), (0.025, -0.004)])
                 for end in -0.025, 0.025:
-                    cyl(0.0045, 0.0036, HOLE, at=(end, 0, 0))
+                    cyl(0.0026, 0.0004, HOLE, at=(end, 0, 0))
     with part("undone", hidden=True):
         box((0.075, 0.25, 0.003), card, at=(w / 2 + 0.035, 0, 0))
         for y, turn in zip(rows, (20, 130, -50)):
@@ -55,8 +57,11 @@ def computer(code):
         "asking": drawings.insert_disc_screen(),
         "chart": drawings.chart_screen(code),
     }
+    # The chart stands a little proud of the others, so that the disc's program shows over
+    # whatever the screen showed before.
     for name, canvas in screens.items():
-        with machine.lid, part(name, (0, -0.006, 0.118), hidden=name != "standby"):
+        proud = 0.0008 if name == "chart" else 0
+        with machine.lid, part(name, (0, -0.006 - proud, 0.118), hidden=name != "standby"):
             decal(0.312, canvas, glow=1)
     with part("disc_tray", (0.235, -0.035, 0.007), hidden=True):
         slab(rectangle(0.14, 0.135), 0.004, paint("#2b3038"), rot=FLAT)
@@ -67,11 +72,12 @@ def computer(code):
 
 @prop
 def pen_holder():
-    """Two pots behind a trough deep enough to hide what lies in it. Part `trough`."""
+    """Two pots behind a trough, shallow enough that what lies in it shows from across the
+    desk. Part `trough`."""
     box((0.29, 0.2, 0.012), LACQUER, r=0.005)
-    tray((0.28, 0.088, 0.07), LACQUER, 0.007, 0.016, at=(0, -0.052, 0.01))
-    with part("trough", (0, -0.05, 0.02)):
-        box((0.262, 0.07, 0.003), fabric(MUSTARD), at=(0, -0.002, -0.003))
+    tray((0.28, 0.088, 0.045), LACQUER, 0.007, 0.016, at=(0, -0.052, 0.01))
+    with part("trough", (0, -0.05, 0.03)):
+        box((0.262, 0.07, 0.013), fabric(MUSTARD), at=(0, -0.002, -0.013))
     for x, colour, turn in (-0.07, SLATE, 0), (0.07, CORAL, 110):
         pen_pot(colour, at=(x, 0.047, 0.012), rot=turn, scale=1.2)
 

@@ -117,9 +117,12 @@ with outlook:
     rod((0.3, 0.15, 0.36), (0.3, 0.138, 0.36), 0.003, iron())
     key2 = old_key(metal("#ffd45a", 0.25), "ring", at=(0.3, 0.143, 0.16), scale=2)
     lamp((0.15, 0.145, 0.6), "#ffe2b0", 4, 0.05)
-    # Drawn back in through the hole with the key, on the line that runs out to the player's hand
-    # at eye height, so that it leaves the picture over the curtain and not down over the sill.
-    fishing = things.magnet_on_wire((0.065, -1.0, 0.2), at=(0.31, 0.1, 0.3), scale=1.4, hidden=True)
+    # Drawn back in through the hole with the key, hanging from the line that the player's hand
+    # holds up just before the eye: the line rises from the magnet and leaves the picture's top,
+    # growing thicker as it comes near.
+    fishing = things.magnet_on_wire(
+        (-0.1, -0.82, 0.39), at=(0.31, 0.1, 0.3), scale=1.4, hidden=True
+    )
     held_key = old_key(
         metal("#ffd45a", 0.25), "ring", at=(0.33, 0.09, 0.075), rot=(0, 12, 0), scale=2, hidden=True
     )
@@ -328,7 +331,8 @@ at_coat = viewpoint((-2.35, -2.75, 1.3), (-3.15, -1.3, 1.0), lens=36)
 at_carpet = viewpoint((1.2, -4.6, 2.0), (1.3, -2.45, 0.0), lens=30)
 at_hole = head_on(trap.pit.card, 0.42, clear=0.6)
 at_safe = viewpoint((2.5, -2.45, 1.4), (3.05, -0.5, 0.46), lens=26)
-at_sofa = viewpoint((1.35, -3.9, 1.45), (1.35, 0, 1.05), lens=30)
+# From the left of the sofa, so that the beam leaves the picture's foot to the right of the banner.
+at_sofa = viewpoint((0.6, -3.9, 1.45), (1.35, 0, 1.05), lens=30)
 at_picture = viewpoint((0.95, -0.9, 2.05), (0.95, 0, 1.68), lens=38)
 at_licence = viewpoint((1.8, -0.95, 1.65), (1.8, 0, 1.6), lens=40)
 at_door = viewpoint((1.4, -2.2, 1.45), (3.5, -1.6, 1.1), lens=30)
@@ -422,14 +426,15 @@ for shown in range(1, 6):
     )
 
 sphere = world.sphere
-# Turned until the cap's hinge stands just behind the left outline, so that the open cap is seen to
-# hang from it beside the ring; its latch then stands on the right edge.
-spun = sphere.turned(z=-12)
+# Turned once, the globe brings its cap's hasp round to the front, where it plainly shuts a lid.
+# Opened, it stands with the cap's hinge just in front of the left outline, so that the open cap
+# is seen to hang from it beside the ring.
+spun, opened_at = sphere.turned(z=-55), sphere.turned(z=20)
 room.view(352, at_globe, back="back4", globe1=sphere)
 room.view(353, at_globe, spun, back="back4", globe2=sphere)
-undone = sphere.cap.open, sphere.cap.hasp.open
-room.view(354, at_globe, spun, undone, back="back4", getkey1=key1)
-room.view(355, at_globe, spun, undone, key1.gone, back="back4", globe3=sphere)
+undone = opened_at, sphere.cap.open, sphere.cap.hasp.open
+room.view(354, at_globe, undone, back="back4", getkey1=key1)
+room.view(355, at_globe, undone, key1.gone, back="back4", globe3=sphere)
 front = wireless.front
 room.view(356, at_radio, back="back4", openradio=front)
 room.view(357, at_radio, front.open, back="back4", closeradio=front, getmagnet=horseshoe)

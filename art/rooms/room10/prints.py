@@ -128,15 +128,22 @@ def glint():
 
 
 def band(time):
-    """The cigar's band, 100 x 36. Its crest is a clock, too small to read without a lens."""
-    ring = Canvas(100, 36, gradient((0, 0), (0, 36), "#8e1b1b", "#c23a2a", "#8e1b1b"))
-    ring.rect(0, 4, 100, 2, GOLD)
-    ring.rect(0, 30, 100, 2, GOLD)
-    ring.circle(50, 18, 14, GOLD)
-    ring.circle(50, 18, 12.2, CREAM)
-    draw_clock(ring, 50, 18, 23, time, INK, RED)
-    for x in 20, 80:
-        ring.star(x, 18, 6, GOLD, points=5)
+    """The cigar's band, drawn to its own measure in millimetres (69 round the cigar by 14 along
+    it) so that the crest stays round. The band's up runs along the cigar, so the crest and the
+    stars are turned a quarter back: the clock stands upright, 12 on top, as the cigar lies."""
+    length, width = 2 * math.pi * 11, 14
+    ring = Canvas(length, width, gradient((0, 0), (0, width), "#8e1b1b", "#c23a2a", "#8e1b1b"))
+    ring.rect(0, 1.3, length, 0.8, GOLD)
+    ring.rect(0, 11.9, length, 0.8, GOLD)
+    # The crest sits a little above the cigar's front, facing an eye that looks down on the desk.
+    middle = length / 2 - 6.7
+    with ring.at(middle, width / 2, -90):
+        ring.circle(0, 0, 6.3, GOLD)
+        ring.circle(0, 0, 5.6, CREAM)
+        draw_clock(ring, 0, 0, 10.6, time, INK, RED)
+    for x in middle - 13, middle + 13:
+        with ring.at(x, width / 2, -90):
+            ring.star(0, 0, 2.6, GOLD, points=5)
     return ring
 
 
@@ -222,6 +229,11 @@ def maze(seed=6):
                     walls,
                     1.4,
                 )
+    # Small firs in the empty cells of the middle tiles: those tiles touch no edge and no sky, so
+    # the trees are what stands them upright; turned, a tree lies on its side or on its head.
+    for x, y in (30, 30), (40, 30), (70, 30), (70, 40), (30, 60), (40, 60), (70, 60), (70, 70):
+        picture.rect(x - 0.6, y + 1.5, 1.2, 2, "#4a2e1c")
+        picture.polygon([(x - 3, y + 1.8), (x, y - 3.8), (x + 3, y + 1.8)], "#4f9a46")
     picture.rect(4, 25, 92, 71, None, walls, 1.6)
     # A dark frame round the maze, with lit lamps along its foot: turned, an edge tile shows its
     # band where its neighbours have none.

@@ -100,8 +100,11 @@ def globe():
             slab(circle(r - 0.004), 0.008, matte("#3a2414"), at=(0, 0, 0), rot=FLAT)
             with part("inside", at=(0, 0, 0.004)):
                 pass
-            cyl(0.005, 0.05, BRASS, at=(0, r, 0), rot=SIDEWAYS)  # the cap's hinge
+            # The cap's hinge: a barrel on the seam, a leaf below it on the globe and one on the cap.
+            cyl(0.007, 0.06, BRASS, at=(0, r + 0.002, 0), rot=SIDEWAYS)
+            box((0.05, 0.003, 0.03), BRASS, at=(0, r + 0.001, -0.017))
             with part("cap", at=(0, r, 0), opens=swing(x=-95)):
+                box((0.05, 0.003, 0.03), BRASS, at=(0, 0.001, 0.017))
 
                 def upper(u, v):
                     x, z = polar(r, 90 * v)

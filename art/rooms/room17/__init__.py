@@ -53,12 +53,13 @@ farm.hen(at=(0.55, -0.5, 0), rot=-15, scale=1.15)
 farm.hen("#b5562a", pecking=True, at=(-0.85, -0.45, 0), rot=170, scale=1.15)
 farm.hen("#b5562a", at=(-1.72, 1.55, 0), rot=20)
 
-# The finds. The block stands outside the first screen, and rims and walls hide the others.
+# The finds. The block stands outside the first screen, and rims and walls hide most others.
 
 with stack.litter:
-    axe1 = items.axe_handle(at=(-0.34, 0.03, 0.03), rot=(-90, 0, -84), scale=1.12, hidden=True)
+    axe1 = items.axe_handle(at=(-0.34, 0.03, 0.03), rot=(-90, 0, -84), scale=1.12)
 with block.top:
-    axe2 = items.axe_head(at=(0.1, -0.05, 0.17), rot=(0, -40, 6), scale=1.3, hidden=True)
+    on_block = zone((0.8, 0.8, 0.3))
+    axe2 = items.axe_head(at=(0.1, -0.05, 0.17), rot=(0, -40, 6), scale=1.3)
     whole = items.prize_pumpkin(at=(0, -0.03, -0.015), hidden=True)
     with part("halves", hidden=True) as halves:
         for side in -1, 1:
@@ -66,12 +67,12 @@ with block.top:
             items.pumpkin_half(farm.dice, stalk=side > 0, **place)
     hook = items.hook(at=(-0.16, -0.24, 0.02), rot=(-90, 0, 84), scale=1.6, hidden=True)
 with shed.nail:
-    hint = note(ring_drawing(RING_ANSWER), 0.44, at=(0, -0.002, -0.25), hidden=True)
+    hint = note(ring_drawing(RING_ANSWER), 0.44, at=(0, -0.002, -0.25))
     hint_spot = zone((0.44, 0.02, 0.3), (0, 0, -0.26))
 with keg.bed:
-    pumpkin = items.prize_pumpkin(at=(0, 0, 0.03), rot=(-14, 0, 0), scale=1.05, hidden=True)
+    pumpkin = items.prize_pumpkin(at=(0, 0, 0.03), rot=(-14, 0, 0))
 with machine.peg:
-    wire = wire_coil(items.COPPER, at=(0, -0.06, -0.33), scale=3.2, hidden=True)
+    wire = wire_coil(items.COPPER, at=(0, -0.06, -0.33), scale=3.2)
 with machine.mouth, part("catch", at=(0, 0, 0.41), hidden=True) as catch:
     items.hook_on_wire(0.6, scale=0.8)
     key = old_key(paint("#ffc83a", 0.3), "ring", at=(0, 0, -0.415), rot=-55, scale=2.25)
@@ -101,38 +102,39 @@ opened = keg.cover.open, keg.lid.gone, *lit
 
 room.view(565, farmyard, logs=(shed, wheel, barrels), tractor=machine, boxes=stack, door=gate)
 
-room.view(566, at_boxes, axe1.shown, movebox=stack.chest, getaxe1=axe1)
-room.view(567, at_boxes, movebox2=stack.chest)
-room.view(568, at_boxes, stack.chest.lid.open, movebox3=stack.chest)
-room.view(569, at_boxes, stack.chest.lid.open, axe1.shown, movebox4=(stack.chest, axe1))
+room.view(566, at_boxes, movebox=stack.chest, getaxe1=axe1)
+room.view(567, at_boxes, axe1.gone, movebox2=stack.chest)
+room.view(568, at_boxes, stack.chest.lid.open, axe1.gone, movebox3=stack.chest)
+room.view(569, at_boxes, stack.chest.lid.open, movebox4=(stack.chest, axe1))
 
 by_logs = {"wheel": wheel, "barels": barrels}
-room.view(570, at_logs, axe2.shown, getaxe2=axe2, **by_logs)
-room.view(571, at_logs, usepumpkin=block.stump, **by_logs)
-room.view(572, at_logs, whole.shown, useaxe3=whole, **by_logs)
-room.view(573, at_logs, halves.shown, hook.shown, gethook=(hook, halves), **by_logs)
-room.view(574, at_logs, halves.shown, **by_logs)
+split = halves.shown, hook.shown
+room.view(570, at_logs, getaxe2=axe2, **by_logs)
+room.view(571, at_logs, axe2.gone, usepumpkin=on_block, **by_logs)
+room.view(572, at_logs, axe2.gone, whole.shown, useaxe3=whole, **by_logs)
+room.view(573, at_logs, axe2.gone, split, gethook=(hook, halves), **by_logs)
+room.view(574, at_logs, axe2.gone, halves.shown, hook.gone, **by_logs)
 room.view(575, at_wheel, back="back2")
 
-by_barrels = {"back": "back2", "gethint": hint_spot, "mask1": overlay(hint.shown)}
-room.view(576, at_barrels, openbarel=keg, **by_barrels)
-room.view(
-    577, at_barrels, opened, pumpkin.shown, closebarel=keg.cover, getpumpkin=pumpkin, **by_barrels
-)
-room.view(578, at_barrels, opened, closebarel=keg.cover, **by_barrels)
+by_barrels = {"back": "back2", "gethint": hint_spot}
+room.view(576, at_barrels, openbarel=(keg.cover, keg.ring_lock), **by_barrels)
+room.view(577, at_barrels, opened, closebarel=keg.cover, getpumpkin=pumpkin, **by_barrels)
+room.view(578, at_barrels, opened, pumpkin.gone, closebarel=keg.cover, **by_barrels)
 room.view(579, facing(keg.ring_lock, 0.92), back="back3", **keg.ring_lock.objects)
 room.answer("rings", RING_ANSWER)
 
 room.view(580, at_tractor, rear1=machine.rear, chimney=machine.chimney)
-room.view(581, at_rear, wire.shown, back="back4", getwire=wire)
-room.view(582, at_rear, back="back4")
+room.view(581, at_rear, back="back4", getwire=wire)
+room.view(582, at_rear, wire.gone, back="back4")
 room.view(583, at_chimney, back="back4", usehook2=machine.chimney)
 room.view(584, at_chimney, catch.shown, back="back5", getkey=catch)
 
 doorway = zone((yard.DOOR_WIDTH, 0.1, yard.DOOR_HEIGHT), gate.point())
 room.view(585, at_door, opendoor=gate.leaf)
-room.view(586, at_door, gate.leaf.turned(z=12), opendoor=gate.leaf)
-room.view(587, at_door, gate.leaf.open, endlevel=doorway)
+# Unlocked, the door stands ajar; opened, it swings on from there.
+ajar = gate.leaf.turned(z=12)
+room.view(586, at_door, ajar, opendoor=gate.leaf)
+room.view(587, at_door, ajar, gate.leaf.turned(z=72), endlevel=doorway)
 
 room.closeup(77, studio(axe1, roll=62), useaxe2=axe1)
 room.closeup(78, studio(axe3, roll=62))
@@ -149,3 +151,16 @@ room.item("pumpkin", 5, studio(pumpkin, turn=0))
 room.item("hook", 5, studio(hook, roll=20))
 room.item("hook2", 5, studio(hook2, roll=40))
 room.item("key", 6, studio(key, roll=-45))
+
+# What the game remembers besides the items taken from where they lie. The chest's lid and the
+# barrel's cover are shut again when the player comes back, and the open door leads out.
+room.remember("rings", when("ibarel_", *lit))
+# The axe's head is always taken before anything is set on the block, so that its later views
+# share one place; the hook, gone, marks the last of them.
+room.remember(
+    "block",
+    when("pumpkin_test_", axe2.gone, whole.shown),
+    when("axe3_test_", axe2.gone, split),
+    when("hook_pos_", axe2.gone, halves.shown, hook.gone),
+)
+room.remember("door", when("key_test_", ajar))

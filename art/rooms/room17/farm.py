@@ -111,7 +111,7 @@ def cart_wheel(radius=0.6):
 def locked_barrel():
     """Parts `cover` (opens), `bed`, `ring_lock`, and the `lid` that the cover takes along."""
     barrel("#b5773c", 0.95)
-    with part("bed", at=(0, 0, 0.72)):
+    with part("bed", at=(0, 0, 0.58)):
         cyl(0.31, 0.02, matte(darker(GOLD)))
         straw([polar(dice.uniform(0, 0.17), angle, 0.03) for angle in around(200)], 0.11, 0.8)
     with part("cover", at=(0, 0.31, 0.95), opens=swing(x=-104)), frame(at=(0, -0.31, 0)):

@@ -127,7 +127,22 @@ void Room::attach_handler(Object& hotspot) {
   const Step& step = handler->second;
   Reach reach = step.reach();
   std::replace(reach.begin(), reach.end(), kAfterLevel, world().shell.after_level());
-  hotspot.on_click([this, &step](Object& object) { handle_tap(object, step); }, std::move(reach));
+  hotspot.on_click(
+      [this, &step](Object& object) {
+        const int screen = world().stage.root().view();
+        handle_tap(object, step);
+        // A tap that changes what the room remembers without leaving the screen, such as taking a
+        // thing that stays in sight, must change its pictures too; a new screen has done so.
+        if (world().stage.root().view() == screen) show_all_by_flags(world().stage.root());
+      },
+      std::move(reach));
+}
+
+void Room::show_all_by_flags(const Clip& clip) const {
+  for (Object* object : clip.objects()) {
+    show_by_flags(*object);
+    if (const Clip* nested = object->as_clip()) show_all_by_flags(*nested);
+  }
 }
 
 void Room::run_for_shown_screen(const std::map<int, Step>& steps) {

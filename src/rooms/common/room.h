@@ -69,6 +69,7 @@ class Room : public Scene {
   void attach_handler(Object& hotspot);
   // Shows an object that the layout shows by flags exactly while they say so.
   void show_by_flags(Object& object) const;
+  void show_all_by_flags(const Clip& clip) const;
   void run_for_shown_screen(const std::map<int, Step>& steps);
 
   ByName<Step> handlers_;

@@ -21,14 +21,13 @@ class Office final : public RoomWith<State> {
     item("s01_key1", key1, plain());
     item("s01_stapler", stapler, plain());
     item("s01_cd", cd, plain());
+    flag("ilock_01", ilock);  // the keypad's lamp stays green once the code has been found
 
     on("f01_back1", back(15));  // the whole office
     on("f01_chairs", navigate(16));
     on("f01_back2", back(16));
     on("f01_desk", navigate(22));
     on("f01_back3", back(22));
-    overlay_when("s01_mask1", stapler.test);  // the book, undone
-    overlay_when("s01_mask2", sd3.test);      // the board, off
 
     // The blade in the pen fits the handle on the chair.
     on("f01_pens", navigate(until_taken(pen, 27, 28)));

@@ -82,10 +82,8 @@ class HairSalon final : public RoomWith<State> {
     on("f06_closewash", use(paper1, sndGetitem, give(paper2)).otherwise({sndBlade, 194}));
     on("f06_usehairdryer", use(hairdryer, sndSaw, closeup(41)));
 
-    // Its pattern, set on the grid (189), frees the lid of the compartment (190). The lamp over
-    // the lid turns green at once, since the view stays.
-    const Step grid_solved =
-        solve(ihole, sndBeepreset, {discard(paper2), deselect(), reveal("s06_grid_state1")});
+    // Its pattern, set on the grid (189), frees the lid of the compartment (190).
+    const Step grid_solved = solve(ihole, sndBeepreset, {discard(paper2), deselect()});
     on("f06_holes", navigate(189));
     on("f06_boxpuzx",
        when(ihole, 190).otherwise(toggle_grid(0, sndClick, "s06_grid", grid_solved)));

@@ -51,6 +51,7 @@ class Farmyard final : public RoomWith<State> {
     item("s17_hook", hook, shows(closeup(79)));
     item("s17_hook2", hook2, plain());
     item("s17_key", key, plain());
+    flag("ibarel_17", ibarel);
 
     on("f17_back1", back(565));  // the whole yard
 
@@ -75,8 +76,7 @@ class Farmyard final : public RoomWith<State> {
 
     // The hint hangs by the barrels, and shows how to set the rings (579), which start dark.
     on("f17_barels", navigate(576));
-    on("f17_gethint", unless(hint.pos, pick_up(hint, hide("s17_mask1"))));
-    on_enter("s17_mask1", when(hint.pos, hide("s17_mask1")));
+    on("f17_gethint", unless(hint.pos, pick_up(hint, Step())));
     on("f17_openbarel", combination_lock(ibarel, sndMove1, until_taken(pumpkin, 577, 578), 579));
     on({"f17_cirs", "f17_cirm", "f17_cirb"},
        {sndLock, advance_ring, when(rings_match, solve(ibarel, sndMove1, 577))});
