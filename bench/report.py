@@ -168,15 +168,36 @@ def footprint(program):
     ]
 
 
-def xdotool(*words):
-    return subprocess.check_output(["xdotool", *map(str, words)], text=True).strip()
+def xdotool(*words, environment=None):
+    command = ["xdotool", *map(str, words)]
+    return subprocess.check_output(command, env=environment, text=True).strip()
+
+
+@contextmanager
+def desktop_for(size):
+    """The display of a desktop that holds a window of that size: the bench's own, or one of
+    1920 x 1080 of its own, as most players have, where the game opens at a size fitting it."""
+    if size[0] > COMMON_SIZE[0] or size[1] > COMMON_SIZE[1]:
+        yield os.environ["DISPLAY"]
+        return
+    read, write = os.pipe()
+    screen = f"{COMMON_SIZE[0]}x{COMMON_SIZE[1]}x24"
+    command = ["Xvfb", "-displayfd", str(write), "-screen", "0", screen, "-nolisten", "tcp"]
+    with subprocess.Popen(command, pass_fds=[write], stderr=subprocess.DEVNULL) as server:
+        os.close(write)
+        with os.fdopen(read) as told:
+            number = told.readline().strip()
+        try:
+            yield f":{number}"
+        finally:
+            server.terminate()
 
 
 class Mouse:
     """Clicks as xdotool does, through the XTest extension, but without a process a click."""
 
-    def __init__(self):
-        self.display = Xlib.display.Display()
+    def __init__(self, display):
+        self.display = Xlib.display.Display(display)
 
     def click(self, window, x, y):
         geometry = self.display.create_resource_object("window", int(window)).get_geometry()
@@ -196,17 +217,24 @@ def window_run(renderer, size, passes):
     command = [BUILD / "bench-clicks", *size, passes, *scripts]
     plan = subprocess.check_output(list(map(str, command)), text=True).splitlines()
     taps, memory = [], []
-    with tempfile.TemporaryDirectory() as data_folder:
+    with tempfile.TemporaryDirectory() as data_folder, desktop_for(size) as display:
         store = Path(data_folder) / "latchkey"
         store.mkdir()
         keys = [line.split()[1] for line in plan if line.startswith("store ")]
         (store / "myStuff.txt").write_text("".join(f"{key} = true\n" for key in keys))
-        environment = os.environ | {"SDL_RENDER_DRIVER": renderer, "XDG_DATA_HOME": data_folder}
+        environment = os.environ | {
+            "SDL_RENDER_DRIVER": renderer,
+            "XDG_DATA_HOME": data_folder,
+            "DISPLAY": display,
+        }
         with probed(BUILD / "latchkey", environment=environment) as game:
             next_event(game, "frame")
-            window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Latchkey$")
-            xdotool("windowmove", window, 0, 0, "windowsize", window, *size)
-            mouse = Mouse()
+            search = ["search", "--sync", "--onlyvisible", "--name", "^Latchkey$"]
+            window = xdotool(*search, environment=environment)
+            xdotool(
+                "windowmove", window, 0, 0, "windowsize", window, *size, environment=environment
+            )
+            mouse = Mouse(display)
             for line in plan:
                 word, *values = line.split()
                 if word == "wait":

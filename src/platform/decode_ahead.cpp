@@ -44,6 +44,12 @@ void DecodeAhead::want(std::vector<std::string> pictures) {
 
 Picture DecodeAhead::take(const std::string& picture) {
   std::unique_lock lock(mutex_);
+  if (const auto queued = std::find(queue_.begin(), queue_.end(), picture);
+      queued != queue_.end()) {
+    queue_.erase(queued);
+    lock.unlock();
+    return decode_(picture);
+  }
   changed_.wait(lock, [&] { return !is_decoding(picture); });
   const auto found = done_.find(picture);
   if (found == done_.end()) return {};

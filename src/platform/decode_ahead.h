@@ -31,8 +31,9 @@ class DecodeAhead {
 
   // Puts these in place of all that waits to be decoded, the first first. What is decoded stays.
   void want(std::vector<std::string> pictures);
-  // The picture decoded, waiting for it if it is being decoded now; null if it is not wanted or
-  // has failed, for the caller to decode it itself and meet the failure.
+  // The picture decoded, waiting for it if it is being decoded now, or decoding it on the calling
+  // thread if it waits its turn; null if it is not wanted or has failed, for the caller to decode
+  // it itself and meet the failure. Decoding here, it throws as `decode` does.
   Picture take(const std::string& picture);
   // What has been decoded, handed over and forgotten here.
   std::vector<std::pair<std::string, Picture>> take_all();

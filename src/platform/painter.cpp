@@ -15,8 +15,9 @@ namespace {
 // A view's picture takes 5.2 MB as it is baked, and 2 MB while it waits in planes to be shown.
 // Room for the last frames and for what the hotspots of a screen lead to, in planes; more in a
 // window where views are scaled ahead to a larger size. The level select, with twenty ways on, is
-// the most that one screen reaches. With 40 MB the game peaked at 129 MB in a window of 1920 x 1080
-// through six levels, and with 32 MB at 121 MB, the taps as fast.
+// the most that one screen reaches. In a window of 1920 x 1080, through every level, the game
+// peaked at 133 MB with 40 MB and its slowest taps within their floor; with 32 MB, lower, and the
+// slowest taps a quarter over it, as some ways on did not fit.
 constexpr std::size_t kTextureBudget = std::size_t{32} << 20;
 // A renderer on a device holds views decoded ahead as its own textures, out of the game's memory.
 constexpr std::size_t kDeviceTextureBudget = std::size_t{72} << 20;
@@ -42,6 +43,12 @@ constexpr std::string_view kSizedAt = " at ";
 // The name of a picture scaled to a size: "room16/546.webp at 1728 864".
 std::string sized(const std::string& file, const SDL_Rect& box) {
   return file + std::string(kSizedAt) + std::to_string(box.w) + ' ' + std::to_string(box.h);
+}
+
+// What a picture is kept as in a box of the stage: scaled to it, if it is large.
+std::string picture_name(const std::string& file, const Area& box, const Viewport& viewport) {
+  if (file.empty() || !scaled_ahead(box)) return file;
+  return sized(file, viewport.to_pixels(box));
 }
 
 // Reads either kind of name. A view scaled ahead waits in planes where `planes` is set.
@@ -114,9 +121,18 @@ void Painter::paint(const Stage& stage, const LocalBanner& banner) {
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(&renderer_);
 
+  const std::vector<Shown> shown = without_hidden(stage.shown());
+  // What the frame shows and the cache lacks is decoded side by side, here and by the threads.
+  std::vector<std::string> missing;
+  for (const Shown& each : shown) {
+    const std::string name = picture_name(each.object->picture(), each.box, viewport);
+    if (!name.empty() && !textures_.contains(name)) missing.push_back(name);
+  }
+  if (missing.size() > 1) ahead_.want(std::move(missing));
+
   const SDL_Rect letterbox = viewport.to_pixels(stage.root().area());
   SDL_RenderSetClipRect(&renderer_, &letterbox);
-  for (const Shown& shown : without_hidden(stage.shown())) paint_object(shown, viewport);
+  for (const Shown& each : shown) paint_object(each, viewport);
   SDL_RenderSetClipRect(&renderer_, nullptr);
 
   if (const auto place = banner.place()) {
@@ -126,8 +142,7 @@ void Painter::paint(const Stage& stage, const LocalBanner& banner) {
 
   std::vector<std::string> reach;
   for (const InReach& each : stage.in_reach()) {
-    const SDL_Rect box = viewport.to_pixels(each.box);
-    reach.push_back(scaled_ahead(each.box) ? sized(each.picture, box) : each.picture);
+    reach.push_back(picture_name(each.picture, each.box, viewport));
   }
   textures_.set_reach(reach);
   textures_.end_frame();
@@ -157,8 +172,8 @@ void Painter::paint_object(const Shown& shown, const Viewport& viewport) {
   const ObjectLayout& layout = shown.object->layout();
   if (layout.fill) copy(white(), box, {shown.box.rotation, *layout.fill, shown.alpha});
   if (const std::string& file = shown.object->picture(); !file.empty()) {
-    const auto& image = scaled_ahead(shown.box) ? picture_at(file, box) : picture(file);
-    copy(image, box, {shown.box.rotation, shown.tint, shown.alpha});
+    copy(picture(picture_name(file, shown.box, viewport)), box,
+         {shown.box.rotation, shown.tint, shown.alpha});
   }
   if (!shown.object->text().empty()) paint_text(shown, box, viewport.scale());
 }
@@ -196,20 +211,11 @@ void Painter::copy(const TextureCache::Entry& image, const SDL_Rect& to, const B
   }
 }
 
-const TextureCache::Entry& Painter::picture(const std::string& file) {
-  return textures_.get(file, [&] {
-    if (Picture ready = ahead_.take(file)) return ready;
-    return Picture(load_image(assets_ + "/" + file));
+const TextureCache::Entry& Painter::picture(const std::string& name) {
+  return textures_.get(name, [&] {
+    if (Picture ready = ahead_.take(name)) return ready;
+    return decode(assets_, name, is_software(renderer_));
   });
-}
-
-// The picture scaled to the box if it has been, or is being, decoded so ahead.
-const TextureCache::Entry& Painter::picture_at(const std::string& file, const SDL_Rect& box) {
-  const std::string name = sized(file, box);
-  if (textures_.contains(name)) return textures_.get(name, {});
-  if (Picture ready = ahead_.take(name))
-    return textures_.get(name, [&] { return std::move(ready); });
-  return picture(file);
 }
 
 // A fill is this, stretched and coloured, so that it turns and fades as a picture does.

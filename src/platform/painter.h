@@ -44,8 +44,8 @@ class Painter {
   void paint_object(const Shown& shown, const Viewport& viewport);
   void paint_text(const Shown& shown, const SDL_Rect& box, double scale);
   void copy(const TextureCache::Entry& image, const SDL_Rect& to, const Brush& brush);
-  const TextureCache::Entry& picture(const std::string& file);
-  const TextureCache::Entry& picture_at(const std::string& file, const SDL_Rect& box);
+  // A picture by its name as the cache keeps it, a file or a file scaled.
+  const TextureCache::Entry& picture(const std::string& name);
   const TextureCache::Entry& white();
   void keep_decoded_ahead();
 

@@ -10,10 +10,19 @@ auto with_key(const std::string& key) {
   return [&key](const TextureCache::Entry& entry) { return entry.key == key; };
 }
 
+std::size_t texture_bytes(SDL_Texture* texture) {
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  return std::size_t{4} * width * height;
+}
+
 }  // namespace
 
 std::size_t TextureCache::Entry::bytes() const {
-  return sizeof(Entry) + (ahead ? ahead.bytes() : std::size_t{4} * width * height);
+  const std::size_t pixels = std::size_t{4} * width * height;
+  if (in_planes()) return sizeof(Entry) + picture.bytes() + (texture ? pixels : 0);
+  return sizeof(Entry) + (picture ? picture.bytes() : pixels);
 }
 
 const TextureCache::Entry& TextureCache::get(const std::string& key,
@@ -21,7 +30,7 @@ const TextureCache::Entry& TextureCache::get(const std::string& key,
   if (const auto found = std::find_if(entries_.begin(), entries_.end(), with_key(key));
       found != entries_.end()) {
     entries_.splice(entries_.begin(), entries_, found);
-    if (found->ahead) upload(*found);
+    if (!found->texture && found->picture) upload(*found);
   } else if (Picture image = make()) {
     upload(add(key, std::move(image)));
   } else {
@@ -56,7 +65,7 @@ TextureCache::Entry& TextureCache::add(std::string key, Picture image) {
 
 bool TextureCache::upload_ahead() {
   const auto waiting = std::find_if(entries_.begin(), entries_.end(), [](const Entry& entry) {
-    return entry.ahead.pixels != nullptr;
+    return entry.picture.pixels != nullptr;
   });
   if (waiting == entries_.end()) return false;
   upload(*waiting);
@@ -64,14 +73,14 @@ bool TextureCache::upload_ahead() {
 }
 
 void TextureCache::upload(Entry& entry) {
-  entry.from_planes = !entry.ahead.pixels;
-  entry.texture =
-      entry.ahead.pixels
-          ? Texture(checked(SDL_CreateTextureFromSurface(&renderer_, entry.ahead.pixels.get()),
-                            "make a texture"))
-          : texture_from_planes(entry.ahead);
+  if (entry.in_planes()) {
+    entry.texture = texture_from_planes(entry.picture);
+  } else {
+    entry.texture.reset(checked(
+        SDL_CreateTextureFromSurface(&renderer_, entry.picture.pixels.get()), "make a texture"));
+    entry.picture = {};
+  }
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-  entry.ahead = {};
 }
 
 // SDL's own textures in planes would keep both the planes and the pixels of the software
@@ -81,7 +90,7 @@ Texture TextureCache::texture_from_planes(const Picture& picture) {
   constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGB888;
   const bool software = is_software(renderer_);
   const int access = software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-  Texture texture = spare_ ? std::move(spare_) : take_unused_texture(picture.width, picture.height);
+  Texture texture = std::move(spare_);
   int width = 0;
   int height = 0;
   if (!texture || SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height) != 0 ||
@@ -112,20 +121,14 @@ Texture TextureCache::texture_from_planes(const Picture& picture) {
   return texture;
 }
 
-// That of the entry from planes of this size unused for longest, which goes, if it is neither in
-// reach nor drawn in this frame.
-Texture TextureCache::take_unused_texture(int width, int height) {
-  const auto unused = std::find_if(entries_.rbegin(), entries_.rend(), [&](const Entry& entry) {
-    return entry.from_planes && entry.texture && entry.width == width && entry.height == height &&
-           !entry.in_reach && !(entry.last_frame && *entry.last_frame == frame_);
-  });
-  if (unused == entries_.rend()) return nullptr;
-  Texture texture = std::move(unused->texture);
-  entries_.erase(std::next(unused).base());
-  return texture;
+void TextureCache::give_up_texture(Entry& entry) {
+  if (entry.texture) spare_ = std::move(entry.texture);
 }
 
 void TextureCache::end_frame() {
+  for (Entry& entry : entries_) {
+    if (entry.in_planes() && entry.last_frame != frame_) give_up_texture(entry);
+  }
   drop_beyond_budget(frame_);
   ++frame_;
 }
@@ -133,11 +136,12 @@ void TextureCache::end_frame() {
 std::size_t TextureCache::drop_beyond_budget(unsigned spared_frame) {
   std::size_t total = 0;
   for (const Entry& entry : entries_) total += entry.bytes();
+  if (spare_) total += texture_bytes(spare_.get());
   for (auto entry = entries_.end(); total > budget_ && entry != entries_.begin();) {
     --entry;
     if (entry->in_reach || (entry->last_frame && *entry->last_frame >= spared_frame)) continue;
+    if (entry->in_planes()) give_up_texture(*entry);  // which stays in memory, as a spare
     total -= entry->bytes();
-    if (entry->from_planes) spare_ = std::move(entry->texture);
     entry = entries_.erase(entry);
   }
   return total;

@@ -18,15 +18,17 @@ class TextureCache {
  public:
   struct Entry {
     std::string key;
-    Texture texture;  // null when there is nothing to draw
-    Picture ahead;    // decoded, not yet made a texture
+    Texture texture;  // null when there is nothing to draw, or while it waits in planes undrawn
+    // Pixels decoded and not yet made a texture, or the planes that the picture waits in for good,
+    // to become a texture whenever a frame draws it.
+    Picture picture;
     int width = 0;
     int height = 0;
     bool opaque = false;
-    bool in_reach = false;     // of the next tap
-    bool from_planes = false;  // its texture streams, so that another view's planes may refill it
+    bool in_reach = false;                              // of the next tap
     std::optional<unsigned> last_frame = std::nullopt;  // in which it was last drawn
 
+    [[nodiscard]] bool in_planes() const { return !picture.planes.empty(); }
     [[nodiscard]] std::size_t bytes() const;
   };
 
@@ -45,7 +47,8 @@ class TextureCache {
   // planes wait for the frame that draws them, in their smaller form.
   bool upload_ahead();
   // Drops the entries unused for longest until the rest fit the budget, but none of this frame's
-  // or in reach.
+  // or in reach. Those in planes that this frame did not draw give up their textures, and are
+  // turned into pixels again when drawn: a millisecond at 1920 x 1080, for 4 bytes a pixel saved.
   void end_frame();
   void clear() {
     entries_.clear();
@@ -58,7 +61,7 @@ class TextureCache {
   Entry& add(std::string key, Picture image);
   void upload(Entry& entry);
   Texture texture_from_planes(const Picture& picture);
-  Texture take_unused_texture(int width, int height);
+  void give_up_texture(Entry& entry);
   // Spares the entries in reach or drawn in this frame or later, and says what is left.
   std::size_t drop_beyond_budget(unsigned spared_frame);
 
@@ -66,8 +69,8 @@ class TextureCache {
   std::size_t budget_;
   unsigned frame_ = 0;
   std::list<Entry> entries_;  // the latest first
-  // The last texture that planes were turned into and that was dropped. Views are of one size, so
-  // the next fills it again, where a new one would cost a fault for each of its pages.
+  // The last texture that planes were turned into and that no entry holds now. Views are of few
+  // sizes, so the next fills it again, where a new one would cost a fault for each of its pages.
   Texture spare_;
 };
 

@@ -32,12 +32,14 @@ class DecodeAheadTest : public testing::Test {
 };
 
 TEST_F(DecodeAheadTest, StopsAtItsBudgetUntilWhatIsDecodedIsTaken) {
-  ahead.want({"a", "bad", "b", "c", "d"});
+  ahead.want({"a", "bad", "b", "c", "d", "e"});
   settle();
   EXPECT_EQ(decoded, 3);
   EXPECT_TRUE(ahead.take("b"));
   EXPECT_FALSE(ahead.take("b"));
+  EXPECT_TRUE(ahead.take("e"));  // still waiting its turn, so decoded by the caller
   settle();
+  EXPECT_EQ(decoded, 5);
   EXPECT_EQ(taken(), "acd");
   EXPECT_FALSE(ahead.take("bad"));
 }

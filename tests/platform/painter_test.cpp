@@ -195,5 +195,32 @@ TEST(PictureTest, AnOpaqueWebPWaitsInAThirdOfItsPixelsAndIsDrawnAsThey) {
   EXPECT_LE(most, 8);
 }
 
+// Only the views of the frame hold pixels: one that the frame leaves out hands its texture on to
+// the next view drawn, and is drawn again from its planes without being decoded.
+TEST(PictureTest, AViewInPlanesHandsItsTextureOnAndKeepsItsPlanes) {
+  const ScratchFolder folder;
+  const std::string view = save_webp(folder, false);
+  const Surface screen = opaque_surface(96, 48);
+  const Renderer renderer{SDL_CreateSoftwareRenderer(screen.get())};
+  TextureCache cache{*renderer, 1 << 20};
+  std::string made;
+  const auto draw = [&](const std::string& key) {
+    SDL_Texture* texture = cache
+                               .get(key,
+                                    [&] {
+                                      made += key;
+                                      return load_picture(view, 96, 48);
+                                    })
+                               .texture.get();
+    cache.end_frame();
+    return texture;
+  };
+  SDL_Texture* first = draw("a");
+  EXPECT_NE(draw("b"), first);
+  EXPECT_EQ(draw("c"), first);
+  EXPECT_NE(draw("a"), nullptr);
+  EXPECT_EQ(made, "abc");
+}
+
 }  // namespace
 }  // namespace latchkey
