@@ -67,7 +67,7 @@ with glazing.sill:
     book_row(0.55, 0.24, ACCENTS, at=(0.15, 0, 0))
     book_stack(3, ACCENTS, at=(1.6, 0, 0))
 
-# From afar, the desk chair hides the book, and the boarded box shows only its side.
+# From afar, the desk chair hides the book; the boarded box turns its board to the room.
 desk = office.trestle_desk(at=(-1.05, -1.3, 0), rot=-6)
 desk_chair = office_chair(
     fabric(MUSTARD), paint("#456690"), at=(-1.17, -1.95, 0), rot=205, scale=1.08
@@ -80,7 +80,7 @@ with desk.top:
     ledger = stationery.stapled_book(at=(-0.56, -0.17, 0.001), rot=5, scale=1.1)
     laptop = stationery.computer(CODE, at=(-0.05, 0.04, 0.001), rot=-4, scale=1.35)
     pens = stationery.pen_holder(at=(0.38, -0.28, 0.001), rot=-8)
-    cubby = stationery.boarded_box(at=(0.87, 0.1, 0), rot=-72)
+    cubby = stationery.boarded_box(at=(0.86, 0.1, 0), rot=-30)
     desk_lamp(CORAL, at=(-0.9, 0.28, 0), rot=-15, scale=1.25)
     book_stack(2, (WHITE, MUSTARD), at=(-0.64, 0.28, 0))
     office.takeaway_cup(at=(-0.4, 0.2, 0))
@@ -133,7 +133,8 @@ at_pens = camera(pens.point(0, -0.02, 0.07), 0.52, turn=-7, tilt=62)
 at_laptop = camera(laptop.point(0.065, 0, 0.1), 0.9, turn=-6, tilt=22)
 at_chart = head_on(laptop.standby, 0.54, offset=(0, 0, -0.014))
 # From the desk's side, so that the window stands behind the box as it does in the desk's view.
-at_board = camera(cubby.point(-0.03, -0.13, 0.18), 0.8, turn=-50, tilt=9, lens=36)
+# Nearly level with the box, so that its open door stays within the box's height.
+at_board = camera(cubby.point(-0.03, -0.13, 0.17), 0.8, turn=-50, tilt=1, lens=36)
 at_door = camera(way_out.point(0.2, 0, 1.1), 4.1, turn=92, tilt=4, lens=26)
 
 drawer, board, flap = cabinet.drawer1, cubby.board, cubby.flap
