@@ -262,7 +262,7 @@ with stand.top:
         things.fedora()
 with stand.top:
     # Laid across the hooks under the hat, its red grip sticking out under the brim.
-    crank = things.t_handle(at=(0.0, -0.17, -0.1), rot=(90, 0, 82))
+    crank = things.t_handle(at=(0.0, -0.17, -0.1), rot=(90, 0, 82), scale=1.3)
 with stand.hook1:
     coat = things.trench_coat(at=(0, 0, 0))
 with coat.pocket:
@@ -518,10 +518,12 @@ room.item("key2", 6, studio(key2, roll=45))
 room.remember("cigar", when("cigar_pos_", cigar.gone))
 room.remember("mirror", when("mirror_pos_", hand_mirror.gone))
 room.remember("magnet", when("magnet_pos_", horseshoe.gone))
+# The beam's light changes most of the cabinet's views, so its overlay there is the whole picture,
+# drawn with the clock and the radio as they start: it lies under their overlays.
+room.remember("seal", when("glue_test_", wet_glue.shown), when("mirror_test_", *lit))
 room.remember("hands", when("iclock_", *solved_hands))
 room.remember("maze", when("iradio_", front.tiles.whole.shown))
 room.remember("dial", when("isafe_", arrow_stand.turned(y=STOPS[-1] - ARROW_START)))
-room.remember("seal", when("glue_test_", wet_glue.shown), when("mirror_test_", *lit))
 room.remember("window", when("pistol_test_", *shot))
 room.remember("globe", when("key1_pos_", sphere.cap.hasp.open))
 room.remember("hatch", when("handle_test_", *handled))
