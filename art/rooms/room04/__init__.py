@@ -62,14 +62,15 @@ table = coffee_table(at=(-0.93, -3.75, 0.011), rot=14)
 desk = executive_desk(at=(1.2, -1.95, 0.011), rot=-14)
 swivel_chair(at=(1.36, -1.25, 0.011), rot=-22, scale=0.94)
 
-# The salver's rim, the planter's and a pillow hide these three from afar.
+# The salver's rim and the planter's hide these two from afar; the screwdriver's handle shows
+# under the foot of the orange pillow.
 with desk.salver:
     silver = paint("#e6eaf0", 0.25)
     spoon = table_spoon(silver, at=(0.09, -0.07, 0.02), rot=(-90, 0, 68), scale=2, hidden=True)
 with plant.hole:
     key1 = drawer_key(at=(0.17, -0.01, 0.04), rot=(-90, 0, 86), scale=2.9)
 with sofa.seat:
-    sd = screwdriver("#ffc21f", at=(0.85, -0.16, 0.035), rot=(-90, 0, 68), scale=2.2, hidden=True)
+    sd = screwdriver("#ffc21f", at=(0.9, -0.21, 0.035), rot=(-90, 0, 68), scale=2.2)
 with bookcase.ledger.leaf:
     paper = secret_paper(CODE, at=(0.025, -0.1, 0.001), rot=(-90, 0, 12), scale=1.15, hidden=True)
 with bookcase.drawer1.tray:
@@ -103,7 +104,9 @@ drawer1, drawer2 = bookcase.drawer1, bookcase.drawer2
 drawers = {"opendrwr1": drawer1, "opendrwr2": drawer2}
 on_code = drawer1.solved.shown  # the wheels on the code that opened it
 drawer_unlocked = drawer1.open, on_code
-doors_open = [(each.open, each.pane.gone) for each in doors]
+# The right door stops square to the wall, clear of the cooler beside the case.
+swung = bookcase.door1.open, bookcase.door2.turned(z=88)
+doors_open = [(each, door.pane.gone) for each, door in zip(swung, doors)]
 inside = {"closewardrobe": doors, **drawers}
 pillow1, pillow2 = sofa.pillow1, sofa.pillow2
 left_aside = pillow1.put(sofa.point(-0.1, -0.16, 0.46), (-36, 0, 4))
@@ -159,8 +162,8 @@ room.view(
 room.view(118, facing(drawer1.dials), back="back3", **drawer1.digit_lock.objects)
 room.view(119, at_sofa, pillow1=pillow1, pillow2=pillow2, ashtray=table.ashtray)
 room.view(120, at_sofa, left_aside, pillow2=pillow2, pillow3=pillow1, ashtray=table.ashtray)
-room.view(121, at_sofa, right_aside, sd.shown, **beside_right, getsd=sd)
-room.view(122, at_sofa, right_aside, **beside_right)
+room.view(121, at_sofa, right_aside, **beside_right, getsd=sd)
+room.view(122, at_sofa, right_aside, sd.gone, **beside_right)
 room.view(123, at_ashtray, back="back4")
 room.view(124, at_painting, safe1=pier.painting)
 room.view(125, at_safe, unlocked, back="back5", opensafe=pier.door)
@@ -188,8 +191,13 @@ room.item("spoon", 1, studio(spoon, roll=45))
 room.item("key1m", 2, studio(key1, roll=-45))
 room.item("key1", 2, studio(key1, roll=-45), key1.mud.gone)
 room.item("sd", 3, studio(sd, roll=45))
-room.item("paper", 4, studio(paper, roll=-10))
-room.item("ipad", 4, studio(ipad, roll=-10))
+warmed = when("lighter_test_", paper.blank.gone, paper.warmed.shown)
+room.item("paper", 4, studio(paper, roll=-10), states=[warmed])
+scrambled = [tile.turned(y=180) for i, tile in zip(TILES, ipad.all("tile")) if i in UPSIDE_DOWN]
+opened_ipad = ipad.standby.gone, ipad.puzzle.shown, [tile.shown for tile in ipad.all("tile")]
+unscrewed = when("sd_test_", opened_ipad, scrambled)
+solved_ipad = when("ipuz_", ipad.standby.gone, ipad.answer.shown)
+room.item("ipad", 4, studio(ipad, roll=-10), states=[unscrewed, solved_ipad])
 room.item("lighter", 5, studio(lighter))
 room.item("key2", 6, studio(key2, roll=-45))
 

@@ -32,7 +32,7 @@ def _tower(view, dice, x, top, width, stone, lights):
 
 
 def blue_hour():
-    heavens = "#12236e", "#1f49ab", "#3f7fd8", "#9aa6e0", "#ffb68f"
+    heavens = "#12236e", "#1f49ab", "#3a6fcc", "#6a7fd4", "#8791d8"
     view, dice = Canvas(330, 250, gradient((0, 0), (0, 160), *heavens), scale=6), Random(8)
     for _ in range(45):
         view.circle(dice.uniform(0, 330), dice.uniform(0, 70), dice.uniform(0.2, 0.5), "#dfe8ff")
@@ -218,8 +218,12 @@ def tile_screen(picture):
     screen.rect(0, 0, 60, 216, "#3b2a55")
     screen.rect(3, 51, 54, 44, CREAM)
     screen.picture(picture, 4, 52, 52, 42)
-    screen.arc(30, 140, 14, 90, 360, CREAM, 3.5)
-    screen.polygon([(29, 119), (40, 126), (29, 133)], CREAM)
+    # A tile with its sun hanging from the top, the half turn a tap gives it, the tile upright.
+    for top, turn in (106, 0), (170, 180):
+        screen.rect(18, top, 24, 24, "#7a3a86", CREAM, 1.5)
+        _half_disc(screen, 30, top + 24 * (turn == 180), 9, turn, "#ffbe45")
+    screen.arc(30, 150, 11, 90, 360, CREAM, 3)
+    screen.polygon([(29, 133), (38, 139), (29, 145)], CREAM)
     return screen
 
 

@@ -194,7 +194,9 @@ def display_case(code):
     with chest.drawer2:
         slab(circle(0.085), 0.006, paint(AUBERGINE), at=(0, -0.273, 0.113))
         keyhole(0.13, paint("#dfe4ea", 0.35), at=(0, -0.277, 0.113))
-    case = cupboard((1.4, 0.4, 1.14), 2, 2, "glazed", hung=True, at=(0, 0.26, 0.81), **look)
+    # Long bars on the doors, where knobs would read as a fixed front behind the glass.
+    doors = {**look, "pulls": "bar"}
+    case = cupboard((1.4, 0.4, 1.14), 2, 2, "glazed", hung=True, at=(0, 0.26, 0.81), **doors)
     with case.shelf1:
         book_row(0.6, 0.36, BINDINGS, 1, at=(-0.36, 0, 0))
         book_row(0.36, 0.32, BINDINGS, 4, at=(0.48, 0, 0))

@@ -23,8 +23,9 @@ class Lounge final : public RoomWith<State> {
     item("s04_ipad", ipad, shows(closeup(17)));
     item("s04_lighter", lighter, tool());
     item("s04_key2", key2, plain());
-    // The pictures follow the solved drawer lock and the solved safe.
+    // The pictures follow the solved drawer lock, the solved tiles and the solved safe.
     flag("ilock_04", ilock);
+    flag("ipuz_04", ipuz);
     flag("isafe_04", isafe);
 
     on("f04_back1", back(100));  // the whole lounge
