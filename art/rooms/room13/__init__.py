@@ -65,7 +65,8 @@ dirty, clean = prints.tea_cloth_back(stained=True), prints.tea_cloth_back()
 with basin.tin.inside:
     soap = fixtures.soap(at=(0, 0.02, 0.07), rot=(-52, 0, 5))
 with basket.heap:
-    scissors = shears(CORAL, at=(-0.14, -0.11, 0.012), rot=(-86, 0, -72), scale=1.6, hidden=True)
+    # Stood on their points against the back, so the loops show over the rim from the corner.
+    scissors = shears(CORAL, at=(0.02, 0.13, 0.27), rot=(168, 0, 10), scale=1.6)
 with wardrobe.pocket:
     key1 = old_key(
         COPPER, "ring", at=(-0.01, -0.005, -0.06), rot=(0, 12, 0), scale=1.4, hidden=True
@@ -84,13 +85,15 @@ with casket.pillow:
 with closets:
     cloth = linen.hung_cloth(dirty, at=(-0.33, -0.24, 0.47), scale=1.2)
 with closets.shelf1:
-    fixtures.mug(at=(0.3, -0.05, 0))
-    spoon = fixtures.scoop(at=(0.27, -0.05, 0.012), rot=(0, 12, -22), scale=2.6)
+    fixtures.mug(at=(0.46, -0.05, 0), rot=90)
+    # Laid down beside the mug, bowl up, so that it shows a scoop's profile rather than a funnel's.
+    spoon = fixtures.scoop(at=(0.37, -0.06, 0.012), rot=(-71, 0, 90), scale=1.8)
 with washer.drum:
-    # It lies on the drum's floor, and only its fringe hangs over the rim.
-    over_lip = [(0.29, -0.2), (0.22, -0.15), (0.14, -0.2), (0.06, -0.205)]
-    over_lip += [(0.0, -0.215), (-0.02, -0.235), (-0.025, -0.255)]
-    unwashed, cloth2 = (linen.draped_cloth(each, over_lip, hidden=True) for each in (dirty, clean))
+    # Up the back of the drum and across its floor, its fringe short of the rim.
+    in_drum = [(0.285, -0.1), (0.26, -0.17), (0.2, -0.19), (0.12, -0.185), (0.06, -0.19)]
+    unwashed, cloth2 = (
+        linen.draped_cloth(each, in_drum, width=0.24, hidden=True) for each in (dirty, clean)
+    )
 with board.top:
     cloth3 = linen.ironed_cloth(
         prints.tea_cloth(CIRCLES), at=(-0.24, 0, 0), rot=FLAT, scale=1.08, hidden=True
@@ -169,8 +172,8 @@ room.view(481, at_corner, left.open, cloth.gone, **floor, closecloset=left, clos
 room.view(482, at_corner, right.open, **floor, opencloset1=left, getspoon=spoon)
 room.view(483, at_corner, right.open, spoon.gone, **floor, opencloset1=left, closecloset=right)
 room.view(484, facing(closets.dials), back="back5", **closets.rotary_switches.objects)
-room.view(485, at_basket, scissors.shown, back="back5", getscissors=scissors)
-room.view(486, at_basket, back="back5")
+room.view(485, at_basket, back="back5", getscissors=scissors)
+room.view(486, at_basket, scissors.gone, back="back5")
 room.view(487, at_washer, **controls, openwasher=porthole)
 room.view(488, at_washer, porthole.open, **open_washer, usecloth=washer.drum)
 room.view(489, at_washer, porthole.open, unwashed.shown, **open_washer)
