@@ -72,7 +72,6 @@ with platform.top:
     gear.amp(at=(-1.7, -0.6, 0), rot=8)
     gear.guitar("#1f8ad8", at=(-2.3, -1.3, 0), rot=18)
     gear.guitar("#e8322a", at=(2.1, -0.7, 0), rot=-20)
-    decal(0.3, drawings.setlist(), at=(-0.25, -2.95, 0.003), rot=FLAT)
     gear.bottle_water(at=(-0.9, -2.9, 0))
     gear.cable_run(
         [(-0.6, -2.6, 0.006), (-0.9, -2.0, 0.006), (-1.5, -1.0, 0.006), (-1.7, -0.7, 0.006)]
@@ -169,7 +168,7 @@ with mic.clamp:
 with kit.kick.socket:
     fitted = gear.crank(at=(0, -0.062, 0), rot=(90, 0, 0), hidden=True)
 with kit.kick.inside:
-    hammer2 = hammer_handle(at=(-0.13, -0.02, 0.085), rot=(0, 90, 12), scale=1.1)
+    hammer2 = hammer_handle(at=(-0.06, -0.02, 0.075), rot=(0, 90, 12), scale=1.1)
 with right_speaker.inside:
     board = note(
         drawings.channel_card(*zip(*CARD_ORDER)), 0.3, 0.3, at=(0.02, -0.02, 0.012), rot=(-90, 0, 8)
@@ -217,7 +216,9 @@ at_drum = camera(kit.kick.point(0.05, 0, 0.4), 1.6, tilt=12, lens=38)
 at_hatch = camera(platform.well.point(0, 0.03, -0.25), 1.6, tilt=62, lens=38)
 at_skirt = camera(platform.access.point(0.45, 0, 0.3), 2.8, tilt=3, lens=36)
 under = camera(platform.under.point(DX + 0.05, -2.6, 0.15), 1.7, tilt=14, lens=30)
-at_door = camera(way_out.point(-0.1, 0, 1.3), 5.4, turn=-10, tilt=4, lens=40, clear=2.4)
+# From the hall's side, so that the speaker on the stage and the crate stand beside the door as they
+# do in the wide view.
+at_door = camera(way_out.point(-0.1, 0, 1.1), 7.2, turn=-30, tilt=8, lens=34)
 
 rig_slid = dolly.carriage.open
 box_solved = cambox.digit_lock.solved.shown

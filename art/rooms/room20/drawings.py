@@ -141,15 +141,6 @@ def poster(title, colour, seed=0):
     return c
 
 
-def setlist():
-    """Taped to the stage floor: a few song titles in marker."""
-    c = Canvas(70, 100, "#ffffff")
-    c.text("SET", 35, 12, 9, INK, "hand")
-    for i, song in enumerate(["Neon", "Lights", "Moon", "Run", "Encore"]):
-        c.text(f"{i + 1}. {song}", 35, 30 + i * 14, 7, INK, "hand")
-    return c
-
-
 def grille():
     """Speaker cloth: a fine dark weave."""
     c = Canvas(60, 60, "#1b1b20", scale=8)

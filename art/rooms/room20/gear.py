@@ -219,8 +219,9 @@ def bass_drum(name, radius=0.3, depth=0.42):
         for angle in around(8):
             x, z = polar(radius + 0.012, angle)
             box((0.022, depth * 0.5, 0.022), chrome(), 0.006, at=(x, 0, z - 0.011))
-        with part("inside", at=(0, 0, -radius + 0.01)):
-            box((0.3, 0.26, 0.06), fabric("#d9d2c0"), 0.03, at=(0, 0.05, 0))
+        # A damping pillow, narrow enough to lie wholly inside the shell's curve.
+        with part("inside", at=(0, 0, -radius + 0.03)):
+            box((0.2, 0.24, 0.05), fabric("#d9d2c0"), 0.025, at=(0, 0.06, 0))
         # The same socket as the one that holds the crank on the microphone stand.
         with part("socket", at=(radius + 0.065, -depth / 2 + 0.08, 0.02)):
             crank_socket(0.13)
