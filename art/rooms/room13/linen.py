@@ -56,14 +56,18 @@ def hung_cloth(canvas):
 
 @prop
 def ironed_cloth(canvas):
-    """0.3 x 0.35, upright and centred: pressed flat on a fold, its fringe at both ends."""
+    """0.3 x 0.35, upright and centred: pressed flat, with its fringe at both ends."""
     decal(0.3, canvas, at=(0, -0.002, 0))
     box((0.3, 0.004, 0.348), fabric(CREAM), at=(0, 0.002, -0.174))
     for end in -1, 1:
         for x in spread(20, -0.14, 0.14):
             top = end * 0.174
-            rod((x, -0.001, top), (x + 0.003 * math.sin(x * 90), -0.001, top + end * 0.026), 0.0035,
-                matte(CREAM))
+            rod(
+                (x, -0.001, top),
+                (x + 0.003 * math.sin(x * 90), -0.001, top + end * 0.026),
+                0.0035,
+                matte(CREAM),
+            )
 
 
 @prop
