@@ -94,8 +94,8 @@ export const openPhone = async (profile) => {
 // When the splash screen was first on the screen, the page's first paint of anything, and whether
 // it was the page's own splash or the game's first frame. Waits up to `patience` ms for either.
 export const splashShown = async (page, patience) => {
-  const painted = await page.waitForFunction(
-    () => performance.getEntriesByName("first-contentful-paint")[0]?.startTime, {timeout: patience});
+  const paint = () => performance.getEntriesByName("first-contentful-paint")[0]?.startTime;
+  const painted = await page.waitForFunction(paint, {timeout: patience});
   const time = await painted.jsonValue();
   const firstFrame = await page.evaluate(() => window.draws[0]);
   return {time, byPage: !(firstFrame <= time)};
@@ -118,7 +118,8 @@ export const replayShot = (replayTool, steps, scratch) => {
 // The stage on the phone's screen, in its pixels, for convert's -crop.
 const stageCrop = (share = 1) => {
   const ratio = phone.deviceScaleFactor;
-  return `${Math.round(stage.width * scale * ratio)}x${Math.round(stage.height * share * scale * ratio)}` +
+  const pixels = (length) => Math.round(length * scale * ratio);
+  return `${pixels(stage.width)}x${pixels(stage.height * share)}` +
     `+${Math.round(left * ratio)}+${Math.round(top * ratio)}`;
 };
 

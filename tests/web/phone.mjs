@@ -99,7 +99,7 @@ const pageSplash = async () => {
     await sleep(300);
     const wanted = replayShot(replayTool, ["# the splash screen"], scratch);
     const off = await differingPixels(waiting, wanted, scratch);
-    if (off > kTextSlack) fail(`the page's own splash screen differs from the replay's in ${off} pixels`);
+    if (off > kTextSlack) fail(`the page's splash screen differs from the replay's in ${off} pixels`);
     if (await waiting.evaluate(() => window.draws.length)) fail("the game drew without its code");
     await stageShot(waiting, join(scratch, "page-splash.png"));
   } finally {

@@ -1,14 +1,15 @@
-// Starts the game again and again as a phone on the emulated line of measure.mjs, each time in a new
-// browser on a fresh profile, and tells how long each took to show the splash screen, whether the
-// page's own or the game's first frame, and how long after it the game drew its own. A screenshot of
-// the page's splash screen must look like the replay tool's. Chromium's emulation of the line now
-// and then stops every transfer of a page, while the server and the page still answer; a start that
-// waits too long is given the line unslowed, to tell such a stall from the game's own.
+// Starts the game again and again as a phone on the emulated line of measure.mjs, each time in a
+// new browser on a fresh profile, and tells how long each took to show the splash screen, whether
+// the page's own or the game's first frame, how many of those looked unlike the replay tool's
+// shot, and how long after it the game drew its own. Chromium's emulation of the line now and then
+// stops every transfer of a page, while the server and the page still answer; a start that waits
+// too long is given the line unslowed, to tell such a stall from the game's own.
 // Usage: node tests/web/starts.mjs WEB_FOLDER REPLAY_TOOL [COUNT]
 import {mkdtempSync, rmSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join, resolve} from "node:path";
-import {differingPixels, line, openPhone, replayShot, serve, splashShown, watch} from "./browser.mjs";
+import {differingPixels, line, openPhone, replayShot, serve, splashShown, watch}
+  from "./browser.mjs";
 
 const [folder, replayTool] = process.argv.slice(2, 4).map((path) => resolve(path));
 const count = Number(process.argv[4] ?? 10);
