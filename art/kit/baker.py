@@ -265,7 +265,7 @@ class _Shot:
             ):
                 continue
             title = f"{self.name}-{thing.name}{state}"
-            photo = self.baker.photographer.photo(title, self.camera, pose)
+            photo = self.baker.photographer.photo(title, self.camera, pose, faint=True)
             # Where the index shows none of the thing, a change is noise or light through a door.
             shown = any(memory.seen(numbers, each.part_numbers) for each in (self.photo, photo))
             patch = shown and self._patch(title, self.photo, photo)

@@ -31,6 +31,8 @@ LARGE_SKETCH = Quality(1, 3)
 FINAL = Quality(1.5, 12)
 
 NOTICEABLE = 0.014
+# The step that a patch of a remembered state is cut at (see `difference`), in the same units.
+FAINT = 5 / 255
 FEATHER = 6
 
 
@@ -51,12 +53,14 @@ class Photographer:
         self.renderer, self.quality, self.archive = renderer, quality, archive
         self.earlier = {}
 
-    def photo(self, name, camera, pose):
+    def photo(self, name, camera, pose, faint=False):
+        """`faint` for a picture that may differ from an earlier one by a few pixels only, such as
+        a small thing's later state: what tells it apart is then never taken for grain."""
         rough = SKETCH if self.quality == FINAL else self.quality
         passes = self.renderer.render(camera, pose, rough.size, rough.samples)
         light = develop.denoised(passes)
         if self.quality == FINAL:
-            light = self._finished(name, camera, pose, develop.encoded(light[:3]))
+            light = self._finished(name, camera, pose, develop.encoded(light[:3]), faint)
         numbers = passes["IndexOB"][0].astype(int)
         picture = develop.picture(develop.with_halos(light)).convert("RGB")
         return Photo(picture, numbers[:: round(rough.scale * 2), :: round(rough.scale * 2)])
@@ -73,11 +77,12 @@ class Photographer:
         picture = develop.picture(develop.denoised(passes))
         return picture, Box.around(*box.centre, picture.width / scale, picture.height / scale)
 
-    def _finished(self, name, camera, pose, sketch):
+    def _finished(self, name, camera, pose, sketch, faint):
         path = self.archive / f"{name}.npz"
         known = [_load(path)] if path.exists() else []
         known += self.earlier.setdefault(camera, [])
-        patches = [(_changed_window(each.sketch, sketch), each) for each in known]
+        fine = FAINT if faint else NOTICEABLE * 4
+        patches = [(_changed_window(each.sketch, sketch, fine), each) for each in known]
         window, base = min(patches, key=lambda patch: _area(patch[0]), default=(None, None))
         if not base or _area(window) > 0.7 * sketch[0].size:
             negative = _Negative(sketch, self._exposed(camera, pose))
@@ -115,11 +120,11 @@ def _load(path):
         return _Negative(**arrays)
 
 
-def _changed_window(before, after):
+def _changed_window(before, after, fine_step):
     """Around all that looks different, in pixels of a sketch; None if nothing does."""
     change = after - before
     broad = abs(develop.blurred(change, 3)).max(0) > NOTICEABLE * 1.5
-    fine = develop.blurred(abs(change).max(0), 1) > NOTICEABLE * 4
+    fine = develop.blurred(abs(change).max(0), 1) > fine_step
     rows, columns = np.nonzero(broad | fine)
     if not len(rows):
         return None

@@ -157,6 +157,8 @@ with closet.shelf1:
     book_stack(2, (TEAL, PLUM), 6, at=(0.2, 0, 0))
 with closet.shelf2:
     ream = things.paper_stack(at=(-0.2, -0.02, 0))
+    # One sheet stands out of the ream, leant against the closet's back, so that taking it shows.
+    loose_sheet = things.sheet(at=(-0.22, 0.17, 0.14), rot=(67, 0, 4))
     strongbox = things.cube_box("1111", CODE, at=(0.2, -0.03, 0))
 with strongbox.inside:
     key2 = old_key(
@@ -180,11 +182,11 @@ with tower.port:
     plugged = things.usb_stick(at=(0, -0.025, 0), rot=(90, 0, 90), hidden=True)
 
 with palm:
+    # Pushed into the soil bit first, its ring stands above the pot's rim for the room to see.
     key1 = old_key(
-        paint("#ffc83a", 0.25), "ring", at=(0.05, -0.1, 0.39), rot=(-90, 0, 70), scale=1.4
+        paint("#ffc83a", 0.25), "ring", at=(0.15, -0.09, 0.31), rot=(-10, 12, 0), scale=1.7
     )
 
-single_sheet = things.sheet(at=(0, 3, 0), hidden=True)
 rolled = things.rolled_plan(at=(0.5, 3, 0), hidden=True)
 with part("telescope_view", (-2.55, 2.0, 1.7), hidden=True) as eyepiece_view:
     decal(1.0, prints.through_telescope(CIRCLES), glow=1)
@@ -216,7 +218,6 @@ lit = lightbox.glow.shown, lightbox.dark.gone
 # Once the switches are solved, all three of their lights stay on.
 solved_panel = switches.led1.shown, switches.led2.shown, switches.led3.shown
 fitted = chest.drawer4.fitted.shown
-no_handle = chest.drawer4.fitted.gone
 drawers = {f"opendrwr{n}": chest.all(f"drawer{n}")[0] for n in range(1, 5)}
 hat_aside = hat.open
 on_rack = {
@@ -228,11 +229,7 @@ on_rack = {
     "drwrs": chest,
 }
 desk_view = {"back": "back3", "printer": press, "screen": screen.screen}
-table_masks = {
-    "masktable": overlay(loose_handle.shown),
-    "dirs": clip(state(), state(rubbed.shown), state(cleaned.shown)),
-}
-plain_board = loose_handle.gone
+tracing_views = clip(state(), state(rubbed.shown), state(cleaned.shown))
 
 room.view(
     280,
@@ -253,20 +250,18 @@ room.view(285, through_view, eyepiece_view.shown, back="back2")
 room.view(
     286,
     at_table,
-    plain_board,
     useplan=board.board,
     usepencil=tracing,
     gethandle=handle_place,
-    **table_masks,
+    dirs=tracing_views,
 )
 room.view(
     287,
     at_table,
-    plain_board,
     laid_plan.shown,
     usepencil=tracing,
     gethandle=handle_place,
-    **table_masks,
+    dirs=tracing_views,
 )
 room.view(288, at_rack, **on_rack)
 room.view(289, at_rack, fitted, **on_rack)
@@ -307,7 +302,7 @@ room.view(
     open_closet,
     back="back3",
     closecloset=(closet.door1, closet.door2),
-    getpaper=ream,
+    getpaper=(ream, loose_sheet),
     box=strongbox,
 )
 room.view(300, facing(circle_lock), back="back5", **circle_lock.objects)
@@ -342,37 +337,30 @@ room.view(
 )
 in_place = {"back": "back3", "helmet1": hat}
 aside = {"back": "back3", "helmet2": hat}
-room.view(310, at_chest, fitted, **drawers, **in_place, drwrmask=overlay(no_handle))
+room.view(310, at_chest, **drawers, **in_place)
 room.view(
     311,
     at_chest,
-    fitted,
     hat_aside,
     **drawers,
     **aside,
     geteraser=rubber,
-    drwrmask=overlay(no_handle),
 )
-room.view(
-    312, at_chest, fitted, hat_aside, rubber.gone, **drawers, **aside, drwrmask=overlay(no_handle)
-)
+room.view(312, at_chest, hat_aside, rubber.gone, **drawers, **aside)
 d1, d2, d3, d4 = (chest.all(f"drawer{n}")[0] for n in range(1, 5))
 # Drawer 2 opens on its answer, so its arrows stay where they were turned to.
 answered = tuple(knob.turned(y=angle) for knob, angle in zip(chest.all("stand_in"), ARROWS))
 room.view(
     313,
     at_chest,
-    fitted,
     d1.open,
     **in_place,
     closedrwr=d1,
     opendrwr4=d4,
-    drwrmask=overlay(no_handle),
 )
 room.view(
     314,
     at_chest,
-    fitted,
     d2.open,
     *answered,
     **in_place,
@@ -380,12 +368,10 @@ room.view(
     closedrwr=d2,
     opendrwr4=d4,
     getusb=usb,
-    drwrmask=overlay(no_handle),
 )
 room.view(
     315,
     at_chest,
-    fitted,
     d2.open,
     *answered,
     usb.gone,
@@ -393,7 +379,6 @@ room.view(
     opendrwr1=d1,
     closedrwr=d2,
     opendrwr4=d4,
-    drwrmask=overlay(no_handle),
 )
 room.view(
     316, at_chest, d3.open, **in_place, opendrwr1=d1, closedrwr=d3, opendrwr2=d2, getscope=scope
@@ -440,7 +425,7 @@ room.item("eraser", 3, studio(rubber, tilt=35))
 room.item("handle", 4, studio(loose_handle, tilt=20))
 room.item("calc", 4, shut_tube)
 room.item("plan", 4, studio(rolled, roll=30), rolled.shown)
-room.item("paper", 5, studio(single_sheet, tilt=60), single_sheet.shown)
+room.item("paper", 5, studio(loose_sheet, tilt=60))
 room.item("paper2", 5, studio(press.printout, tilt=70), press.printout.shown)
 room.item("key2", 6, studio(key2, roll=-45))
 

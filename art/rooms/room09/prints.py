@@ -121,11 +121,16 @@ def cleaned(angles):
 
 # The light box and the printout: the printout's digits show through where the sheet is marked.
 CELLS = 8
+TRACING = "#fdfcf6"
+
+
+def unlit_sheet():
+    return Canvas(200, 120, TRACING)
 
 
 def light_sheet(marked):
     """The elevation taped to the light box: a row of eight windows, `marked` ones ringed red."""
-    sheet = Canvas(200, 120, "#fdfcf6")
+    sheet = unlit_sheet()
     sheet.rect(8, 18, 184, 84, None, "#8d9aa8", 1.2)
     sheet.polygon([(8, 18), (100, 4), (192, 18)], None, "#8d9aa8", 1.2)
     for i in range(CELLS):

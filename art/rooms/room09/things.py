@@ -193,8 +193,10 @@ def light_box(marked, digits):
     hidden), `dark` (unlit), `printout` (the printout laid on it, hidden) and `switch`."""
     box((0.66, 0.06, 0.46), paint("#e9e6df", 0.4), r=0.012, at=(0, -0.03, -0.23))
     with part("panel", (0, -0.061, 0)):
+        # The elevation's pale lines show only with the light behind them, so that no view from
+        # afar draws its windows smaller than they can be read.
         with part("dark"):
-            decal(0.56, _dimmed(prints.light_sheet(marked)), at=(0, -0.001, 0))
+            decal(0.56, _dimmed(prints.unlit_sheet()), at=(0, -0.001, 0))
         with part("glow", hidden=True):
             decal(0.56, prints.light_sheet(marked), glow=1.4, at=(0, -0.001, 0))
             lamp((0, -0.25, 0), "#fff4dc", 6, 0.1)
@@ -221,9 +223,10 @@ def switch_panel():
         with part(f"switch{number}", (x, -0.016, -0.02)):
             box((0.05, 0.01, 0.07), paint("#d7d0c1", 0.4), r=0.006)
             box((0.02, 0.03, 0.034), gloss(colour), r=0.006, at=(0, -0.016, -0.012))
-        ball(0.008, paint("#4b4b52"), at=(x, -0.02, 0.035))
+        # Lights large enough to be seen lit from across the room.
+        ball(0.013, paint("#4b4b52"), at=(x, -0.02, 0.035))
         with part(f"led{number}", (x, -0.026, 0.035), hidden=True):
-            ball(0.009, glow("#8dff9a", 4))
+            ball(0.0145, glow("#8dff9a", 4))
 
 
 @prop

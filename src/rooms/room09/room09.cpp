@@ -56,8 +56,6 @@ class Studio final : public RoomWith<State> {
     on("f09_palm", navigate(until_taken(key1, 281, 282)));
     on("f09_getkey1", pick_up(key1, 282));
     on("f09_drwrs", navigate(310));
-    // The drawers' views show drawer 4 bare under a cover, which fitting the handle lifts at once.
-    on_enter("s09_drwrmask", when(handle.test, hide("s09_drwrmask")));
     on("f09_opendrwr1", mover(sndOpendrwr1, 313));
     on("f09_opendrwr3", key_lock(key1, sndOpendrwr1, until_taken(scope, 316, 317)));
     on("f09_getscope", pick_up(scope, 317));
@@ -69,11 +67,10 @@ class Studio final : public RoomWith<State> {
     // The handle from the table is fitted to drawer 4 first, and opens it at the next press.
     const Step table = when(plan.test, 287).otherwise(286);  // the table, the plan laid on it
     on("f09_table", navigate(table));
-    // The handle lies on the table's views as a cover, which its pick-up lifts at once.
-    on_enter("s09_masktable", when(handle.pos, hide("s09_masktable")));
-    on("f09_gethandle", unless(handle.pos, pick_up(handle, hide("s09_masktable"))));
+    // Taken or fitted, the handle stays on the view, whose pictures follow it.
+    on("f09_gethandle", unless(handle.pos, pick_up(handle, silence())));
     on("f09_opendrwr4", when(handle.test, {sndOpendrwr1, until_taken(calc, 318, 319)})
-                            .otherwise(use(handle, sndTick, hide("s09_drwrmask"))));
+                            .otherwise(use(handle, sndTick, silence())));
     on("f09_getcalc", pick_up(calc, 319));
     on("f09_opencalc", mover(sndOpenbox, closeup(52)));
     on("f09_getplan", take_out(plan, calc));
