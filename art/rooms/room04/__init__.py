@@ -68,7 +68,7 @@ with desk.salver:
     silver = paint("#e6eaf0", 0.25)
     spoon = table_spoon(silver, at=(0.09, -0.07, 0.02), rot=(-90, 0, 68), scale=2, hidden=True)
 with plant.hole:
-    key1 = drawer_key(at=(0.17, -0.01, 0.04), rot=(-90, 0, 86), scale=2.9)
+    key1 = drawer_key(at=(0.13, -0.01, 0.016), rot=(-90, 0, 86), scale=2.2)
 with sofa.seat:
     sd = screwdriver("#ffc21f", at=(0.9, -0.21, 0.035), rot=(-90, 0, 68), scale=2.2)
 with bookcase.ledger.leaf:
@@ -182,7 +182,17 @@ puzzle = clip(state(**numbered("puz{}", tiles)))
 room.closeup(13, reading, useligher=paper)
 room.closeup(15, studio(paper, turn=6, tilt=4, pose=warming), warming, useligher2=paper)
 room.closeup(16, reading, paper.blank.gone, paper.warmed.shown)
-room.closeup(17, studio(ipad, turn=14, tilt=8), openipad=ipad)
+# The tablet in the hand shows the screen that it was left on, and its button the side last seen.
+scrambled = [tile.turned(y=180) for i, tile in zip(TILES, ipad.all("tile")) if i in UPSIDE_DOWN]
+opened_ipad = ipad.standby.gone, ipad.puzzle.shown, [tile.shown for tile in ipad.all("tile")]
+unscrewed = when("sd_test_", opened_ipad, scrambled)
+solved_ipad = when("ipuz_", ipad.standby.gone, ipad.answer.shown)
+face_down = when("ipadback_", ipad.body.turned(z=180))
+left_on = {
+    "ipadopen": overlay(*unscrewed.pose, visible=False),
+    "ipadsolved": overlay(*solved_ipad.pose, visible=False),
+}
+room.closeup(17, studio(ipad, turn=14, tilt=8), openipad=ipad, **left_on)
 room.closeup(18, studio(ipad, turn=168, tilt=8), openipad2=ipad)
 room.closeup(19, screen, ipad.standby.gone, ipad.puzzle.shown, ipadmc=puzzle)
 room.closeup(20, screen, ipad.standby.gone, ipad.answer.shown)
@@ -191,13 +201,11 @@ room.item("spoon", 1, studio(spoon, roll=45))
 room.item("key1m", 2, studio(key1, roll=-45))
 room.item("key1", 2, studio(key1, roll=-45), key1.mud.gone)
 room.item("sd", 3, studio(sd, roll=45))
-warmed = when("lighter_test_", paper.blank.gone, paper.warmed.shown)
-room.item("paper", 4, studio(paper, roll=-10), states=[warmed])
-scrambled = [tile.turned(y=180) for i, tile in zip(TILES, ipad.all("tile")) if i in UPSIDE_DOWN]
-opened_ipad = ipad.standby.gone, ipad.puzzle.shown, [tile.shown for tile in ipad.all("tile")]
-unscrewed = when("sd_test_", opened_ipad, scrambled)
-solved_ipad = when("ipuz_", ipad.standby.gone, ipad.answer.shown)
-room.item("ipad", 4, studio(ipad, roll=-10), states=[unscrewed, solved_ipad])
+# Its button shows the digits that its close-up has brought out: first one, then all four.
+half_read = when("lighter_test_", paper.blank.gone, paper.warming.shown, paper.held.gone)
+warmed = when("paperread_", paper.blank.gone, paper.warmed.shown)
+room.item("paper", 4, studio(paper, roll=-10), states=[half_read, warmed])
+room.item("ipad", 4, studio(ipad, roll=-10), states=[face_down, unscrewed, solved_ipad])
 room.item("lighter", 5, studio(lighter))
 room.item("key2", 6, studio(key2, roll=-45))
 

@@ -160,10 +160,13 @@ def secret_note(code, warmed):
 
 
 def half_warmed_note(code):
-    """One digit is out, and the heat is spreading into the next frame."""
+    """One digit is out, the heat is spreading into the next frame, and the rest show only
+    faintly: the flame has more to do."""
     sheet = secret_note(code, 1)
     x = 57 + 62
-    sheet.circle(x, 138, 48, radial((x, 138), 48, "#eeb05570", "#eeb05530", "#eeb05500"))
+    sheet.circle(x, 138, 48, radial((x, 138), 48, "#eeb05590", "#eeb05540", "#eeb05500"))
+    for i, digit in enumerate(code[1:], 1):
+        sheet.text(digit, 57 + i * 62, 138, 50, SCORCH + ("60" if i == 1 else "30"), "hand")
     return sheet
 
 

@@ -330,9 +330,12 @@ def marble_pier(height, start):
     box((1.32, 0.36, 0.1), BRASS, at=(0, -0.18, 0))
     with frame(at=(0, -0.34, 1.72)):
         _safe(start)
-        with part("painting", (-0.54, -0.06, 0), rot=-5, opens=swing(z=-108)):
+        with part("painting", (-0.54, -0.06, 0), rot=-14, opens=swing(z=-99)):
             picture(drawings.abstract(), 0.96, BRASS, 0.012, 0.04, at=(0.54, 0, 0))
             slab(rectangle(1.03, 1.14), 0.008, WALNUT, at=(0.54, 0.005, 0))
+            # Ajar on its hinges, with a knob on its free side: it opens like a door.
+            rod((1.052, -0.03, 0), (1.052, -0.07, 0), 0.008, BRASS)
+            ball(0.03, gloss(AUBERGINE), at=(1.052, -0.09, 0))
         for z in -0.38, 0.38:
             hinge(0.17, BRASS, at=(-0.55, -0.06, z))
             box((0.03, 0.06, 0.1), BRASS, at=(-0.55, -0.025, z - 0.05))

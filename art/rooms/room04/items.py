@@ -14,11 +14,12 @@ TILE, COLUMNS, ROWS = 0.05, 5, 4
 def drawer_key():
     """Parts: mud, which clogs its bit."""
     old_key(paint("#dfe4ea", 0.3), "ring")
-    dice, clay = Random(3), mottle("#b5793c", "#7d4c22", 120)
+    # Wet and darker than the dry crumbs of the pot, and caked on the key rather than beside it.
+    dice, clay = Random(3), mottle("#6e4422", "#4a2b14", 120, rough=0.35)
     with part("mud"):
-        lump((0.017, 0.009, 0.018), clay, 0.4, 2.2, at=(0.009, 0, 0.019))
-        for seed, (x, z) in enumerate([(0, 0.042), (0.001, 0.053), (-0.017, 0.088)]):
-            lump(dice.uniform(0.006, 0.01), clay, 0.35, seed=seed, at=(x, 0, z))
+        lump((0.016, 0.0065, 0.016), clay, 0.3, 2.2, at=(0.011, 0, 0.019))
+        for seed, z in enumerate([0.036, 0.05]):
+            lump((0.006, 0.0048, dice.uniform(0.007, 0.009)), clay, 0.3, seed=seed, at=(0, 0, z))
 
 
 @prop
@@ -47,35 +48,37 @@ def flip_lighter():
 
 @prop
 def secret_paper(code):
-    """0.26 wide. Parts: blank, and the hidden `warming`, over the lighter, and `warmed`."""
+    """0.26 wide. Parts: blank, and the hidden `warming`, over the lighter that it `held`, and
+    `warmed`."""
     note(drawings.secret_note(code, 0), 0.26, 0.5, name="blank")
     note(drawings.secret_note(code, len(code)), 0.26, 0.5, name="warmed", hidden=True)
     with part("warming", hidden=True):
         note(drawings.half_warmed_note(code), 0.26, 0.5)
-        flip_lighter(at=(-0.025, -0.03, -0.05), rot=(0, -8, 10), scale=1.15)
+        flip_lighter(at=(-0.025, -0.03, -0.05), rot=(0, -8, 10), scale=1.15, name="held")
 
 
 @prop
 def tablet(stops):
-    """0.36 x 0.245, centred on its origin. Parts: standby, hatch (on its back), and the hidden
-    screens `puzzle`, with its twenty of `tile`, and `answer`."""
-    outline = rectangle(0.366, 0.246, r=0.022)
-    slab(outline, 0.012, paint("#c3c9d2", 0.35), r=0.004, at=(0, 0.0075, 0))
-    slab(rectangle(0.36, 0.24, r=0.02), 0.003, paint("#f4f1ea", 0.4), at=(0, 0.0015, 0))
-    cyl(0.0065, 0.0006, paint("#aab0ba"), at=(0.1705, 0, 0), rot=FORWARD)
-    cyl(0.0025, 0.0006, gloss(INK), at=(-0.1705, 0, 0), rot=FORWARD)
-    with part("standby"):
-        decal(0.32, drawings.standby_screen(), glow=1)
-    with part("answer", hidden=True):
-        decal(0.32, drawings.safe_screen(stops), glow=1)
-    with part("puzzle", hidden=True):
-        picture = drawings.sunset()
-        decal(0.32, drawings.tile_screen(picture), glow=1)
-        for i in range(COLUMNS * ROWS):
-            _tile(picture, i % COLUMNS, i // COLUMNS)
-    with frame(at=(0, 0.0135, 0), rot=180):
-        cyl(0.012, 0.002, gloss(INK), at=(-0.155, 0, 0.095), rot=FORWARD)
-        _hatch()
+    """0.36 x 0.245, centred on its origin. Parts: body, which holds the rest: standby, hatch (on
+    its back), and the hidden screens `puzzle`, with its twenty of `tile`, and `answer`."""
+    with part("body"):  # all of it, so that it can be turned over
+        outline = rectangle(0.366, 0.246, r=0.022)
+        slab(outline, 0.012, paint("#c3c9d2", 0.35), r=0.004, at=(0, 0.0075, 0))
+        slab(rectangle(0.36, 0.24, r=0.02), 0.003, paint("#f4f1ea", 0.4), at=(0, 0.0015, 0))
+        cyl(0.0065, 0.0006, paint("#aab0ba"), at=(0.1705, 0, 0), rot=FORWARD)
+        cyl(0.0025, 0.0006, gloss(INK), at=(-0.1705, 0, 0), rot=FORWARD)
+        with part("standby"):
+            decal(0.32, drawings.standby_screen(), glow=1)
+        with part("answer", hidden=True):
+            decal(0.32, drawings.safe_screen(stops), glow=1)
+        with part("puzzle", hidden=True):
+            picture = drawings.sunset()
+            decal(0.32, drawings.tile_screen(picture), glow=1)
+            for i in range(COLUMNS * ROWS):
+                _tile(picture, i % COLUMNS, i // COLUMNS)
+        with frame(at=(0, 0.0135, 0), rot=180):
+            cyl(0.012, 0.002, gloss(INK), at=(-0.155, 0, 0.095), rot=FORWARD)
+            _hatch()
 
 
 def _tile(picture, column, row):

@@ -10,6 +10,10 @@ struct State {
   bool ilock = false;  // the drawer's digits are solved
   bool ipuz = false;   // the tablet's tiles are solved
   bool isafe = false;  // the safe's sliders are solved
+  // What the paper's and the tablet's buttons show: the paper's four digits once they have been
+  // seen, and the tablet's back when it was last seen from there.
+  bool paper_read = false;
+  bool face_down = false;
 };
 
 class Lounge final : public RoomWith<State> {
@@ -19,7 +23,8 @@ class Lounge final : public RoomWith<State> {
     item("s04_key1m", key1m, plain());
     item("s04_key1", key1, plain());
     item("s04_sd", sd, tool());
-    item("s04_paper", paper, shows(when(lighter.test, closeup(16)).otherwise(closeup(13))));
+    const Step read_paper = {set(paper_read), closeup(16)};
+    item("s04_paper", paper, shows(when(lighter.test, read_paper).otherwise(closeup(13))));
     item("s04_ipad", ipad, shows(closeup(17)));
     item("s04_lighter", lighter, tool());
     item("s04_key2", key2, plain());
@@ -27,6 +32,8 @@ class Lounge final : public RoomWith<State> {
     flag("ilock_04", ilock);
     flag("ipuz_04", ipuz);
     flag("isafe_04", isafe);
+    flag("paperread_04", paper_read);
+    flag("ipadback_04", face_down);
 
     on("f04_back1", back(100));  // the whole lounge
 
@@ -57,7 +64,7 @@ class Lounge final : public RoomWith<State> {
     on("f04_closebook", mover(sndClosebook, 111));
     on("f04_getpaper", pick_up(paper, 113));
     on("f04_useligher", use(lighter, sndTick, closeup(15)));
-    on("f04_useligher2", closeup(16));
+    on("f04_useligher2", read_paper);
 
     // They open the other drawer.
     on("f04_opendrwr1",
@@ -82,6 +89,11 @@ class Lounge final : public RoomWith<State> {
                                      .or_when(sd.foc, unscrew)
                                      .otherwise(closeup(18))});
     on("f04_openipad2", unscrew);
+    on_enter("s04_openipad", [this] { face_down = false; });
+    on_enter("s04_openipad2", set(face_down));
+    // The tablet in the hand keeps the screen that it was left on.
+    overlay_when("s04_ipadopen", sd.test);
+    overlay_when("s04_ipadsolved", ipuz);
     on("f04_puz", rotation_puzzle(180, sndClick, "s04_tiles", solve(ipuz, sndBeep, closeup(20))));
     alias("s04_puz#", "f04_puz");
 
