@@ -158,11 +158,17 @@ waste_bin(at=(-3.7, -4.2, 0))
 # The finds.
 with basket.tray:
     ball = basketball(taped=True, at=(0.02, 0.02, BALL_RADIUS), rot=(0, 0, 15), hidden=True)
+with ball.opened:
+    # Key 1 as it lies in the cut ball's close-up, shown in the bar once the ball is cut.
+    flat_key(steel(), PINK, at=(0.01, -0.056, 0.008), rot=(-90, 0, 10), scale=1.5)
 # The thrown ball, on its way up the lane: each throw takes it on down towards the hoop.
 with basket:
     thrown = basketball(0.13, at=(0, 0.75, 1.62), rot=(0, 0, 40), hidden=True)
+# On the well's rim under the cushion's free edge, holding it up, with its edge out in sight.
 with car.well:
-    coin = token(at=(-0.08, -0.08, 0.016), rot=25, scale=1.6, hidden=True)
+    coin = token(at=(-0.274, -0.02, 0.07), rot=25, scale=1.6)
+    # Enough light under the cushion's edge for the coin to catch it.
+    lamp((-0.34, -0.02, 0.1), "#ffe6b8", 0.6, 0.02)
 with stand.bucket:
     cutter = box_cutter(at=(0.0, -0.02, 0.03), rot=(0, 0, -30), scale=1.6, hidden=True)
 with guns.drawer:
@@ -170,9 +176,20 @@ with guns.drawer:
 with slot.pocket:
     card = memory_card(at=(0.17, 0.03, 0.006), rot=15, scale=1.4, hidden=True)
     reach = pointer(True, at=(-0.5, -0.01, 0.012), rot=(0, 0, 4), scale=1.0, hidden=True)
+# Its own close-ups show the recorder, waiting for its card and then ready, and at last the code;
+# its button in the bar follows them.
+phone_faces = {
+    "empty": prints.phone_recorder(False),
+    "ready": prints.phone_recorder(True),
+    "code": prints.phone_code(CODE),
+}
 with slot.inside:
     mobile = phone(
-        {"idle": prints.phone_idle()}, "idle", at=(-0.05, 0, 0), rot=(-14, 0, 8), hidden=True
+        {"idle": prints.phone_idle(), **phone_faces},
+        "idle",
+        at=(-0.05, 0, 0),
+        rot=(-14, 0, 8),
+        hidden=True,
     )
 with slot.pad.vault:
     key2 = old_key(
@@ -192,17 +209,9 @@ with part("studio", at=(30, 30, 0)):
         with frame(at=(-0.1, 0, 0), rot=(0, -12, 0)):
             ball_half()
             # Lying on the cut face, well inside its rim.
-            key1 = flat_key(
-                steel(), "#ff3fb4", at=(0.01, -0.056, 0.008), rot=(-90, 0, 10), scale=1.5
-            )
+            key1 = flat_key(steel(), PINK, at=(0.01, -0.056, 0.008), rot=(-90, 0, 10), scale=1.5)
         ball_half(at=(0.1, 0.01, 0), rot=(0, 12, 180))
     stick2 = pointer(True, at=(1, 0, 0))
-    # Its own close-ups show the recorder, waiting for its card and then ready, and at last the code.
-    phone_faces = {
-        "empty": prints.phone_recorder(False),
-        "ready": prints.phone_recorder(True),
-        "code": prints.phone_code(CODE),
-    }
     loaded = phone(phone_faces, "ready", card=True, at=(2, 0, 0))
     solved = phone(phone_faces, "code", card=True, at=(3, 0, 0))
     bare = phone(phone_faces, "empty", at=(4, 0, 0))
@@ -240,12 +249,13 @@ hall = viewpoint((0, -6.3, 1.6), (0, 0, 1.25), lens=20)
 at_basket = camera(basket.point(0, 0.7, 1.15), 3.7, turn=32, tilt=10, lens=34)
 at_tray = camera(basket.chute.point(0.02, 0, -0.1), 0.8, turn=32, tilt=58, lens=38)
 at_car = camera(car.point(0, -0.1, 0.85), 3.0, turn=10 + 32, tilt=16, lens=34)
-at_seat = camera(car.well.point(0, 0.05, 0.15), 1.2, turn=10 - 80, tilt=50, lens=36)
+at_seat = camera(car.well.point(0, 0.05, 0.06), 1.2, turn=10 - 80, tilt=50, lens=36)
 at_car_screen = camera(car.machine.cabinet.screen.point(), 0.95, turn=10, tilt=8, lens=40)
 at_stand = camera(stand.point(0.3, 0, 0.8), 3.2, turn=8, tilt=13, lens=34)
 at_plaque = camera(stand.plaque.point(), 0.75, tilt=6, lens=40)
 at_bucket = camera(stand.bucket.point(0, -0.02, 0.05), 0.5, turn=-10, tilt=74, lens=38)
-at_sword_screen = camera(swords.screen.point(), 0.95, tilt=8, lens=40)
+# A little to the right of the screen, so that the cabinet's edge hides the swords beside it.
+at_sword_screen = camera(swords.screen.point(0.1, 0, 0), 0.95, tilt=8, lens=42)
 at_guns = camera(guns.point(0, -0.45, 0.98), 3.2, turn=-40 + 4, tilt=10, lens=34)
 at_drawer = camera(guns.drawer.point(0, -0.3, 0.25), 1.5, turn=-40 + 10, tilt=38, lens=34)
 at_gun_screen = camera(guns.machine.cabinet.screen.point(), 0.95, turn=-40, tilt=8, lens=40)
@@ -292,9 +302,10 @@ room.view(618, at_tray, back="back2")
 
 car_machine = car.machine.cabinet.screen
 room.view(619, at_car, car2=(car.seat, car.back), car3=car.machine)
-room.view(620, at_seat, back="back3", seat=car.seat)
-room.view(621, at_seat, car.seat.open, coin.shown, back="back3", getcoin=coin)
-room.view(622, at_seat, car.seat.open, back="back3", seat2=car.seat)
+# The coin's edge under the shut cushion lifts it too.
+room.view(620, at_seat, back="back3", seat=(car.seat, coin))
+room.view(621, at_seat, car.seat.open, back="back3", getcoin=coin)
+room.view(622, at_seat, car.seat.open, coin.gone, back="back3", seat2=car.seat)
 room.view(623, at_car_screen, car_machine.far.gone, car_machine.idle.shown, back="back3")
 room.view(
     624,
@@ -389,8 +400,9 @@ room.view(647, facing(keys), in_cupboard, back="back9", **keys.objects)
 room.answer("code", CODE)
 
 room.view(648, at_door, opendoor=way_out.leaf)
-# The leaf stops short of the slot machine beside it.
-ajar = way_out.leaf.turned(z=84), way_out.spill.shown
+# The leaf stops short of the slot machine beside it, turned far enough from the camera that its
+# vents read as slats and not as a jagged edge.
+ajar = way_out.leaf.turned(z=70), way_out.spill.shown
 room.view(649, at_door, ajar, endlevel=way_out.doorway)
 
 room.closeup(82, studio(ball, roll=10), usecutter=ball)
@@ -401,12 +413,16 @@ room.closeup(86, studio(solved, turn=0, tilt=0))
 
 room.item("cutter", 1, studio(cutter, tilt=50, roll=30))
 room.item("coin", 2, studio(coin, tilt=60))
-room.item("ball", 3, studio(ball))
+# Framed as it stands cut open, the larger of its two shapes.
+cut_open = ball.whole.gone, ball.opened.shown
+room.item("ball", 3, studio(ball, pose=cut_open), states=[when("cutter_test_", *cut_open)])
 room.item("key1", 3, studio(key1, roll=-40))
 room.item("stick", 4, studio(stick, tilt=40, roll=-30))
 room.item("stick2", 4, studio(stick2, tilt=40, roll=-30))
 room.item("sd", 4, studio(card, tilt=60))
-room.item("mobile", 5, studio(mobile, tilt=-60))
+recording = when("sd_test_", mobile.idle.gone, mobile.ready.shown)
+played = when("imob_", mobile.idle.gone, mobile.code.shown)
+room.item("mobile", 5, studio(mobile, tilt=-60), states=[recording, played])
 room.item("key2", 6, studio(key2, roll=-45))
 
 # What the game remembers besides the items, which lie out of sight until their own views.

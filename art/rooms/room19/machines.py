@@ -76,6 +76,8 @@ def _icon_plate(icon, colour):
 
 
 BALL_RADIUS = 0.085
+# How far the shut seat cushion stands open at its free edge, in degrees.
+SEAT_PROUD = 7
 
 
 def _basketball_canvas():
@@ -95,7 +97,8 @@ SKIN = _basketball_canvas()
 
 @prop
 def basketball(radius=BALL_RADIUS, taped=False):
-    """Centred on its origin."""
+    """Centred on its origin. A taped one has parts `whole` and, hidden, `opened`: cut along
+    the tape, its top half tipped back on the bottom one, for what lies inside."""
     ink = printed(SKIN, rough=0.6)
 
     def point_at(u, v):
@@ -106,17 +109,23 @@ def basketball(radius=BALL_RADIUS, taped=False):
             radius * math.sin(lat),
         )
 
-    surface(point_at, ink, (40, 20))
+    with part("whole"):
+        surface(point_at, ink, (40, 20))
+        if taped:
+            # Someone has cut it open and taped it shut again.
+            for turn in -35, 35:
+                box(
+                    (radius * 0.9, 0.004, radius * 0.2),
+                    matte("#c8ccd4"),
+                    r=0.002,
+                    at=(0, -radius * 0.985, radius * 0.05),
+                    rot=(0, turn, 0),
+                )
     if taped:
-        # Someone has cut it open and taped it shut again.
-        for turn in -35, 35:
-            box(
-                (radius * 0.9, 0.004, radius * 0.2),
-                matte("#c8ccd4"),
-                r=0.002,
-                at=(0, -radius * 0.985, radius * 0.05),
-                rot=(0, turn, 0),
-            )
+        with part("opened", hidden=True):
+            ball_half(radius)
+            with frame(at=(0, radius, 0), rot=(-40, 0, 0)):
+                ball_half(radius, at=(0, -radius, 0), rot=(180, 0, 0))
 
 
 @prop
@@ -225,7 +234,7 @@ def _ball_mark():
 @prop
 def racer(screens, shown):
     """A kart before its machine. Parts `seat` (its cushion, which lifts), `back` (the backrest),
-    `well` (under the seat), `machine`."""
+    `well` (under the seat, its origin on its floor), `machine`."""
     with part("machine", at=(0, 0.95, 0)):
         arcade_cabinet("TURBO", "#3a1020", RED, screens, shown, "car", name="cabinet")
     red, dark = gloss("#e0262b"), paint("#20222c", 0.4)
@@ -249,16 +258,22 @@ def racer(screens, shown):
         box((0.24, 0.02, 0.03), RUBBER, at=(0, 0, -0.015))
         cyl(0.035, 0.03, gloss("#ffd25a"), at=(0, 0, -0.015))
     # The seat well, and the cushion over it, hinged at its front so that it tips up towards the
-    # wheel and leaves the backrest where it stands.
+    # wheel and leaves the backrest where it stands. Shut, it rests a little proud at its free
+    # edge, as on something left under it, and the gap shows the well's dark inside.
     with part("well", at=(0, -0.9, 0.455)):
-        tray((0.48, 0.44, 0.07), paint("#2a2c3c", 0.6))
-    with part("seat", at=(0, -0.68, 0.525), opens=swing(x=-72)):
+        tray((0.56, 0.44, 0.07), paint("#2a2c3c", 0.6), wall=0.05)
+    with part("seat", at=(0, -0.68, 0.525), rot=(-SEAT_PROUD, 0, 0), opens=swing(x=-70)):
+        for x in -0.16, 0.16:
+            cyl(0.016, 0.07, CHROME, at=(x - 0.035, 0.005, 0.012), rot=SIDEWAYS)
         with frame(at=(0, -0.22, 0)):
             box((0.52, 0.46, 0.08), leather("#202028"), r=0.035)
             box((0.44, 0.38, 0.03), leather("#d11f2a"), r=0.015, at=(0, 0, 0.075))
-            # A yellow pull strap at each side of its free edge, to lift it by.
+            # A yellow pull loop at each side of its free edge, to lift it by.
             for side in -1, 1:
-                box((0.035, 0.09, 0.12), gloss("#ffc21a"), r=0.01, at=(side * 0.27, -0.16, 0.03))
+                x = side * 0.26
+                loop = [(x, -0.19, 0.05), (x + side * 0.06, -0.19, 0.05)]
+                loop += [(x + side * 0.06, -0.11, 0.05), (x, -0.11, 0.05)]
+                tube(rounded(loop, 0.02, closed=False), 0.009, gloss("#ffc21a"), sides=10)
     with part("back", at=(0, -1.1, 0.525)):
         box((0.52, 0.1, 0.55), leather("#b3161f"), r=0.05, rot=(-10, 0, 0))
         box((0.12, 0.102, 0.5), leather("#f4f4f4"), r=0.02, at=(0, 0, 0.02), rot=(-10, 0, 0))
@@ -266,9 +281,10 @@ def racer(screens, shown):
 
 
 def _number_plate():
+    """A racing flash rather than a number, which would read as a clue."""
     plate = Canvas(60, 40)
     plate.circle(30, 20, 18, "#ffffff")
-    plate.text("7", 30, 20, 22, "#111111", "block")
+    plate.polygon([(33, 5), (21, 22), (29, 22), (26, 35), (39, 17), (31, 17)], "#e0262b")
     return plate
 
 
@@ -292,8 +308,8 @@ def sword_stand(word, shown):
     box((0.9, 0.45, 0.55), plinth, r=0.02)
     box((0.94, 0.49, 0.04), gloss("#ffd25a"), r=0.01, at=(0, 0, 0.55))
     with part("plaque", at=(0, -0.228, 0.4)):
-        box((0.5, 0.01, 0.25), BLACK, at=(0, 0.004, -0.125))
-        decal(0.48, prints.sword_plaque(word, shown), glow=0.9, at=(0, -0.002, 0))
+        box((0.5, 0.01, 0.25), metal("#c9a250", 0.3), at=(0, 0.004, -0.125))
+        decal(0.48, prints.sword_plaque(word, shown), at=(0, -0.002, 0))
     box((0.8, 0.12, 0.06), plinth, at=(0, 0.05, 0.59))
     blades = "#dfe6ee", "#ffe9a8", "#dfe6ee", "#cfe8ff"
     grips = "#3a1a0e", "#0e1f3a", "#3a0e2a", "#102a10"

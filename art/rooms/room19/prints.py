@@ -129,15 +129,23 @@ def _letter_boxes(screen, word, shown, colour, y=66, size=26, ink=None):
             screen.rect(x - size * 0.28, y + size * 0.4, size * 0.56, 2, colour + "90")
 
 
+# A machine asleep is a dark screen in dim ink, against the lit game that the pass wakes it to.
+ASLEEP = "#08070f", "#030306"
+
+
+def _dim(colour):
+    return darker(colour, 0.5)
+
+
 def idle_screen(word, shown, which, colour):
-    """A machine waiting for the pass: which letters of it this machine knows, and where."""
-    screen = _screen("#1a0f3d", "#070714", colour)
-    draw_icon(screen, which, 30, 22, 24, colour, "#1a0f3d")
-    draw_icon(screen, "lock", 130, 22, 20, colour, "#1a0f3d")
-    screen.text("PASS", 80, 22, 13, CREAM, "block")
+    """A machine asleep until the pass: which letters of it this machine knows, and where."""
+    dim = _dim(colour)
+    screen = _screen(*ASLEEP, dim)
+    draw_icon(screen, which, 30, 22, 24, dim, ASLEEP[0])
+    draw_icon(screen, "lock", 130, 22, 20, dim, ASLEEP[0])
+    screen.text("PASS", 80, 22, 13, darker(CREAM, 0.35), "block")
     _letter_boxes(screen, word, shown, colour)
-    for x in spread(5, 30, 130):
-        screen.circle(x, 104, 2.4, colour + "70")
+    screen.text("ASLEEP", 80, 103, 11, dim, "block")
     return screen
 
 
@@ -156,10 +164,11 @@ def _road(screen):
 
 
 def logo_screen(which, colour):
-    """What a machine's screen looks like from across the hall, waiting or woken."""
-    screen = _screen("#1a0f3d", "#070714", colour)
-    screen.circle(80, 56, 34, "#ffffff10", colour, 2)
-    draw_icon(screen, which, 80, 56, 44, colour, "#1a0f3d")
+    """A machine asleep seen from across the hall: its picture, dim on a dark screen."""
+    dim = _dim(colour)
+    screen = _screen(*ASLEEP, dim)
+    screen.circle(80, 56, 34, None, dim, 2)
+    draw_icon(screen, which, 80, 56, 44, dim, ASLEEP[0])
     return screen
 
 
@@ -267,13 +276,32 @@ def panel_open(order):
 
 
 def sword_plaque(word, shown):
-    """The plate on the sword stand, in the same five places as the machines' screens."""
+    """The brass plate on the sword stand: the champion's name engraved in the same five places as
+    the machines' screens, worn away but for the letters of `shown`."""
     plaque = Canvas(160, 80)
-    plaque.rect(0, 0, 160, 80, "#17112e", r=6)
-    plaque.rect(3, 3, 154, 74, None, AMBER, 1.6, 5)
-    plaque.text("CHAMPION", 80, 15, 9, AMBER, "block")
-    with plaque.at(0, -18):
-        _letter_boxes(plaque, word, shown, AMBER, y=68, size=24)
+    plaque.rect(0, 0, 160, 80, gradient((0, 0), (160, 80), "#e8c46a", "#a87a2a"), r=6)
+    engraved = "#3a2608"
+    plaque.rect(4, 4, 152, 72, None, engraved, 1.2, 4)
+    for x in 9, 151:
+        for y in 9, 71:
+            plaque.circle(x, y, 2.2, "#7a5418", "#f4dc96", 0.6)
+    plaque.text("CHAMPION", 80, 17, 9, engraved, "block")
+    size = 24
+    dice = Random(3)
+    for i, letter in enumerate(word):
+        x, y = 80 + (i - 2) * (size + 3), 50
+        if i in shown:
+            plaque.text(letter, x, y, size * 0.8, engraved, "block")
+            continue
+        # Scratched through, down to bright metal.
+        plaque.rect(x - size / 2, y - size * 0.6, size, size * 1.2, "#c9a250", r=2)
+        for _ in range(9):
+            top = dice.uniform(-0.55, 0.45) * size
+            plaque.line(
+                [(x - size * 0.45, y + top), (x + size * 0.45, y + top + dice.uniform(2, 7))],
+                dice.choice(("#f8e6a8", "#8a6020")),
+                dice.uniform(0.5, 1.1),
+            )
     return plaque
 
 

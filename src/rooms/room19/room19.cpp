@@ -115,6 +115,7 @@ class Arcade final : public RoomWith<State> {
     on("f19_mcar", station(sndHorn, "a", 1, "b"));
     on("f19_msword", station(sndSword, "b", 2, "c"));
     on("f19_basket3", {sndBall, [this] { play_basket(); }, [this] { throw_ball(); }});
+    flag("imob_19", imob);  // the phone's button shows the code from then on
     on_enter(616, [this] { keep_ball(); });
 
     // The pad takes the code whether or not the phone has shown it.
