@@ -3,6 +3,8 @@
 import json
 import time
 from collections import ChainMap
+from itertools import combinations
+from typing import NamedTuple
 
 import numpy as np
 from mathutils import Vector
@@ -11,7 +13,7 @@ from PIL import Image, ImageFilter
 from . import aims, crew, layout, memory, targets
 from .layout import PICTURE, SMALLEST_TARGET, Box, placed
 from .parts import Part
-from .photographer import FINAL, Photographer, difference
+from .photographer import FINAL, Photo, Photographer, difference
 from .renderer import Renderer
 from .room import Thing, clip, label, overlay, piece
 from .sheets import Proof, write_sheets, write_state_sheets
@@ -27,6 +29,26 @@ class _Result:
         self.entries, self.files, self.proofs, self.icons, self.faults = [], [], [], [], []
         # (thing, its place's first view, state, view, picture) for the state sheets
         self.memories = []
+        # Captions of the states of things that the sheets show together, by their joint name
+        self.captions = {}
+
+
+class _Overlay(NamedTuple):
+    """Remembered things laid over a view, each in one of its states: `members` holds the pairs of
+    thing and state, `changes` the view's pose with them so, and then its photo and its patch."""
+
+    members: tuple
+    changes: list
+    photo: Photo
+    sprite: Image.Image
+    box: Box
+
+    def things(self):
+        return {thing for thing, _ in self.members}
+
+
+# How many remembered things one overlay shows together at most
+TOGETHER = 4
 
 
 class RoomBaker:
@@ -104,7 +126,8 @@ class RoomBaker:
         for path in write_sheets(self.workshop, proofs, icons, width, quality != FINAL):
             print(path)
         memories = [each for result in results for each in result.memories]
-        for path in write_state_sheets(self.workshop, memories, self._state_names()):
+        names = self._state_names() | {k: v for each in results for k, v in each.captions.items()}
+        for path in write_state_sheets(self.workshop, memories, names):
             print(path)
 
     def _state_names(self):
@@ -125,7 +148,8 @@ class RoomBaker:
         shot = _Shot(self, name, view.number, view.camera, view.pose, view.objects)
         entries = shot.as_whole_picture()
         # Under the hotspots and pieces, which stay where they are.
-        entries[1:1] = [each for thing in self.room.things for each in shot.remembered(thing, view)]
+        remembered = [each for thing in self.room.things for each in shot.remembered(thing, view)]
+        entries[1:1] = remembered + shot.joined()
         if view is self.room.views[0]:
             self.save("thumb", shot.proof.picture.convert("RGB").resize((288, 180), Image.LANCZOS))
         if view.back:
@@ -208,6 +232,7 @@ class _Shot:
         self.objects = {baker.room.full_name(key): each for key, each in objects.items()}
         self.pose = [pose, [part.gone for part in _left_out(objects.values())]]
         self.photo = baker.photographer.photo(name, camera, self.pose)
+        self.overlays = []  # of remembered things, in the order that the game lays them
         self.proof = Proof(name, self.photo.picture)
         baker.result.proofs.append(self.proof)
 
@@ -281,6 +306,7 @@ class _Shot:
                 "unless": unless or None,
             }
             entries.append(self._placed("picture", box, name=name, **look))
+            self.overlays.append(_Overlay(((thing, state),), pose[0], photo, sprite, box))
             cells[state] = _laid(self.photo.picture, sprite, box)
             self.baker.result.faults += self._stranded(thing, state)
         place = memory.place_number(view, room.views, thing)
@@ -288,6 +314,81 @@ class _Shot:
             small = picture.resize((288, 180), Image.LANCZOS)
             self.baker.result.memories.append((thing.name, place, state, self.name, small))
         return entries
+
+    def joined(self):
+        """Each overlay is the view with one thing changed and the rest as built, so where two
+        meet, the one laid later shows the other as built. Where both states can hold at once, an
+        overlay laid over both shows the things together as they then are; and so on, up to four."""
+        entries, order = [], {each.members[0]: i for i, each in enumerate(self.overlays)}
+        for size in range(2, TOGETHER + 1):
+            made = {}
+            for first, second in combinations(self.overlays, 2):
+                members = tuple(sorted({*first.members, *second.members}, key=order.get))
+                things = first.things() | second.things()
+                if len(things) < size or members in made:
+                    continue
+                meeting = self._meet(first, second)
+                if meeting is None:
+                    continue
+                if len(things) > TOGETHER:
+                    names = ", ".join(sorted(thing.name for thing in things))
+                    self.baker.result.faults.append(f"view {self.name}: {names} meet in one place")
+                if len(things) != size or len(members) != size:
+                    continue
+                made[members] = self._together(members, first, meeting)
+            for members, entry in made.items():
+                if entry:
+                    entries.append(entry)
+        return entries
+
+    def _together(self, members, first, meeting):
+        """The overlay of the members together where they meet, over what the game shows of them
+        laid apart."""
+        room = self.baker.room
+        title = "-".join([self.name, *(f"{thing.name}{state}" for thing, state in members)])
+        changes = first.changes
+        for thing, state in members:
+            changes = memory.posed(changes, thing, state)
+        pose = [changes, self.pose[1:]]
+        photo = self.baker.photographer.photo(title, self.camera, pose, faint=True)
+        apart = self.photo.picture
+        for each in self.overlays:
+            if set(each.members) <= set(members):
+                apart = _laid(apart, each.sprite, each.box)
+        patch = difference(apart, photo.picture, meeting)
+        if not patch:
+            return None
+        sprite, box = patch
+        picture = self.baker.save(title, sprite, 88)
+        self.overlays.append(_Overlay(members, changes, photo, sprite, box))
+        conditions = [memory.conditions(thing, state) for thing, state in members]
+        when = [flag for each, _ in conditions for flag in each]
+        unless = [flag for _, each in conditions for flag in each]
+        states = (f"{thing.name}{state}" for thing, state in members)
+        name = "_".join([f"s{room.number:02}", *states, "together"])
+        look = {"picture": picture, "visible": False, "when": when, "unless": unless or None}
+        self._remember_together(members, when, apart, _laid(apart, sprite, box))
+        return self._placed("picture", box, name=name, **look)
+
+    def _meet(self, first, second):
+        """Where the two overlays cover one pixel, or one's change uncovers the other's things:
+        there the game would show one of them as built. None if nowhere."""
+        size = self.photo.picture.size
+        covered = [_covered(each, size) for each in (first, second)]
+        meeting = covered[0] & covered[1]
+        for one, other, where in ((first, second, covered[0]), (second, first, covered[1])):
+            parts = {part for thing in other.things() for part in memory.parts(thing)}
+            numbers = [self.baker.renderer.numbers[each] for each in parts]
+            meeting |= _scaled(np.isin(one.photo.part_numbers, numbers), size) & where
+        return meeting if meeting.any() else None
+
+    def _remember_together(self, members, flags, apart, together):
+        """For the state sheets: the overlays laid apart, and then with the one of them all."""
+        name = "+".join(thing.name for thing, _ in members)
+        self.baker.result.captions[name] = ["laid apart", " + ".join(flags)]
+        for state, picture in enumerate((apart, together)):
+            small = picture.resize((288, 180), Image.LANCZOS)
+            self.baker.result.memories.append((name, self.number, state, self.name, small))
 
     def _stranded(self, thing, state):
         """A hotspot on nothing but the thing would stay, whatever the overlay shows: that place
@@ -378,6 +479,21 @@ def _laid(picture, sprite, box):
     sprite = sprite.resize((round(box.w * scale), round(box.h * scale)), Image.BICUBIC)
     laid.alpha_composite(sprite, (round((box.x - PICTURE.x) * scale), round(box.y * scale)))
     return laid.convert("RGB")
+
+
+def _covered(overlay, size):
+    """Where in a picture of that size the overlay's patch covers anything."""
+    scale = size[0] / PICTURE.w
+    left, top = round((overlay.box.x - PICTURE.x) * scale), round(overlay.box.y * scale)
+    alpha = overlay.sprite.getchannel("A")
+    covered = Image.new("L", size)
+    covered.paste(alpha.point(lambda value: 255 if value > 8 else 0), (left, top))
+    return np.asarray(covered) > 0
+
+
+def _scaled(mask, size):
+    """A mask of an object-index pass, brought to a picture's size."""
+    return np.asarray(Image.fromarray(mask).resize(size, Image.NEAREST))
 
 
 def _turned(box, pivot, degrees):

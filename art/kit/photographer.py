@@ -137,10 +137,13 @@ def _area(window):
     return (window[2] - window[0]) * (window[3] - window[1]) if window else 0
 
 
-def difference(before, after):
-    """What must be laid over one picture to make it the other, and its box; None if nothing."""
+def difference(before, after, within=None):
+    """What must be laid over one picture to make it the other, and its box; None if nothing.
+    `within`, a mask of the picture, keeps the patch to what changes there."""
     scale = after.width / PICTURE.w
     change = abs(np.asarray(after, np.int16) - np.asarray(before)).max(2).astype(np.float32)
+    if within is not None:
+        change[~within] = 0
     changed = (develop.blurred(change, 1) > 5).astype(np.float32)
     mask = np.minimum(develop.blurred(changed, round(3 * scale)) * 12, 1)
     mask = Image.fromarray((mask * 255).astype(np.uint8)).filter(ImageFilter.BoxBlur(scale))
