@@ -38,8 +38,9 @@ lamp((-0.5, -2.1, 1.7), "#ffe2bc", 24, 0.3)
 bed = furniture.bed(at=(-1.72, -0.04, 0))
 commode = furniture.commode(CODE, at=(-0.45, -0.29, 0))
 ledge = furniture.ledge(at=(-0.35, 0, 1.5))
+# It hangs a little crooked until its first tap, which shakes the screwdriver loose.
 wall_painting = furniture.hung_painting(
-    pictures.sunflower_field(), at=(-0.35, 0, 2.5), opens=swing(y=-17)
+    pictures.sunflower_field(), at=(-0.35, 0, 2.5), rot=(0, -6, 0), opens=swing(y=-17)
 )
 easel = furniture.easel(pictures.study_of(roofs), at=(0.7, -1.0, 0), rot=-8)
 paints = furniture.paint_table(ORDER, at=(1.45, -1.78, 0), rot=-6, scale=0.82)
@@ -79,9 +80,10 @@ with bed, frame(at=(-0.47, -0.8, 0.01), rot=(-35, 0, 90)):
 with ledge.top:
     sd = screwdriver(POPPY, at=(-0.18, 0, 0.036), rot=(0, 93, 6), scale=2.2, hidden=True)
 with easel.rest:
-    easel_half = items.half_stick(rot=(-5, 2, 0), scale=1.45)
+    easel_half = items.half_stick(rot=(-5, 18, 0), scale=1.45)  # its tip shows past the canvas
 with paints.trough:
-    box_half = items.half_stick(at=(-0.245, 0, 0.022), rot=(-90, 0, -90), scale=1.08)
+    # Its broken end rests on the front wall, where it shows from the table's view.
+    box_half = items.half_stick(at=(-0.27, 0, 0.022), rot=(-77, 0, -102), scale=1.08)
 with commode.drawer1.linen:
     alarm = items.alarm_clock(CODE, at=(0, -0.03, 0.055), rot=(-90, 0, -20), scale=1.12)
 with commode.drawer2.linen:
@@ -103,7 +105,7 @@ room = Room(5, level=12, backdrop="#4a6fc0")
 bedroom = viewpoint((1.0, -4.9, 1.65), (-0.22, 0, 1.2), lens=26)
 at_bed = camera(bed.point(0.3, -0.95, 0.48), 2.3, turn=66, tilt=19, lens=34)
 under_bed = camera(bed.point(-0.1, -0.97, 0.12), 1.3, turn=90, tilt=9, lens=22)
-at_commode = camera(commode.point(0, -0.38, 0.6), 1.9, turn=-4, tilt=40)
+at_commode = camera(commode.point(0, -0.38, 0.53), 2.0, turn=-4, tilt=40)
 at_painting = camera(wall_painting.point(0.03, -0.1, -0.55), 2.05, turn=3, tilt=17, lens=42)
 at_easel = camera(easel.point(0.26, -0.2, 1.0), 2.4, turn=-12, tilt=11, lens=42)
 at_table = camera(paints.point(0, 0, 0.8), 1.2, turn=-8, tilt=27)
@@ -116,13 +118,13 @@ in_bed = {"backpillow": bed.pillow, "underbed": bed.gap}
 by_easel = {"usebrush1": easel.paint, "paints2": paints}
 lower_open = {"closedrwr": drawer2, "opendrwr1": drawer1}
 above_table = zone((0.95, 0.05, 1.6), (DOOR_X, -0.05, 0.5))
-askew = wall_painting.open
+askew, straightened = wall_painting.open, wall_painting.turned(y=6)
 washed = pad.dry.gone, pad.washed.shown
 
 room.view(
     135,
     bedroom,
-    painting=wall_painting,
+    painting=(wall_painting, ledge),  # with its ledge, a spot that holds however the painting hangs
     bed=bed,
     commode=commode,
     easel=easel,
@@ -142,14 +144,14 @@ unlocked = drawer2.open, on_code
 room.view(144, at_commode, unlocked, **lower_open, getbrush1=brush1)
 room.view(145, at_commode, unlocked, brush1.gone, **lower_open)
 room.view(146, facing(commode.panel), back="back3", **commode.digit_lock.objects)
-room.view(148, at_painting, sd.shown, movesd1=wall_painting, getsd2=sd)
+room.view(148, at_painting, straightened, sd.shown, movesd1=wall_painting, getsd2=sd)
 room.view(149, at_easel, **by_easel, moveeasel=canvas)
 room.view(150, at_easel, canvas.open, **by_easel, moveeasel2=canvas, getstick1=easel_half)
 room.view(151, at_easel, canvas.open, easel_half.gone, **by_easel, moveeasel2=canvas)
 room.view(152, at_painting, movesd1=wall_painting)
-room.view(153, at_painting, askew, sd.shown, movesd2=wall_painting, getsd=sd)
-room.view(154, at_painting, askew, movesd3=wall_painting)
-room.view(155, at_painting, movesd4=wall_painting)
+room.view(153, at_painting, straightened, askew, sd.shown, movesd2=wall_painting, getsd=sd)
+room.view(154, at_painting, straightened, askew, sd.gone, movesd3=wall_painting)
+room.view(155, at_painting, straightened, sd.gone, movesd4=wall_painting)
 room.view(156, at_table, paints3=paints.paint_box, sheet1=pad)
 room.view(157, at_paints, back="back4", getstick2=box_half)
 room.view(158, at_paints, box_half.gone, back="back4", sheet1=pad)
@@ -186,7 +188,11 @@ room.item("key2", 6, studio(key2, roll=-45))
 
 # What the game remembers besides the items taken from where they lie.
 room.remember("wheels", when("ilock_", on_code))
-room.remember("screwdriver", when("sd_pos2_", sd.shown), when("sd_pos_", sd.gone))
+room.remember(
+    "painting",
+    when("sd_pos2_", straightened, sd.shown),
+    when("sd_pos_", straightened, sd.gone),
+)
 room.remember("box_half", when("stick2_pos_", box_half.gone))
 room.remember("sheet", when("brush2_test_", washed))
 
