@@ -33,8 +33,8 @@ SLIDERS_START = 2, 2, 1, 2
 
 # Each is (middle, sill, width, height).
 DOOR, WINDOW, SIDE_WINDOW = (-1.48, 0, 0.95, 2.12), (2.4, 0.98, 2.0, 1.4), (1.9, 1.1, 1.0, 1.16)
-# Where the chair stands, as (x, y, turn).
-BY_WALL, BY_WARDROBE = (-2.24, -0.42, -12), (-2.5, -0.97, -62)
+# Where the chair stands, as (x, y, turn): by the wall, and pushed against the wardrobe to climb.
+BY_WALL, BY_WARDROBE = (-2.24, -0.42, -12), (-2.7, -0.92, -6)
 
 
 # The set
@@ -112,7 +112,7 @@ buck = sawbuck(at=(-0.5, -1.5, 0), rot=0)
 # The items
 
 with low_table.top:
-    key1 = old_key(GOLD, "ring", at=(-0.1, 0.07, 0.02), rot=(-90, 0, -78), scale=2.6, hidden=True)
+    key1 = old_key(GOLD, "ring", at=(-0.1, 0.07, 0.02), rot=(-90, 0, -78), scale=2.6)
 with wardrobe.drawer1:
     hammer2 = hammer_handle(at=(-0.3, -0.1, 0.235), rot=(0, 90, 6), scale=2)
 with wardrobe.loft:
@@ -126,7 +126,7 @@ with casket.inside:
 with buck.offcut:
     key2 = old_key(paint("#dcecff", 0.3), at=(-0.4, -0.13, 0.016), rot=(-90, 0, -30), scale=2.6)
 with buck.log:
-    saw3 = saw(SAW, STEEL, at=(0, -0.43, 0.23), rot=(0, 100, 90), scale=1.6, hidden=True)
+    saw3 = saw(SAW, STEEL, at=(-0.01, 0.43, 0.13), rot=(0, 100, -90), scale=1.6, hidden=True)
 hammer3 = hammer(hidden=True)
 
 
@@ -156,7 +156,8 @@ at_loft = camera(wardrobe.loft.point(0, 0, 0.08), 1.25, turn=6, tilt=42, lens=36
 at_chairs = camera(dining.point(0.06, 0.2, 1.03), 2.55, turn=-3, tilt=15, lens=45, clear=1.1)
 at_hatch = camera(dining.point(0.25, 0.0, 0.77), 1.32, tilt=54)
 at_logs = camera(buck.point(-0.05, -0.1, 0.3), 1.6, turn=-8, tilt=35, lens=36)
-at_door = camera(way_out.point(0.25, 0, 1.12), 4.1, turn=7, tilt=4, lens=40, clear=1.6)
+# The near cut lies behind the sawbuck and the low table, so that neither shows cut open.
+at_door = camera(way_out.point(0.25, 0, 1.12), 4.1, turn=7, tilt=4, lens=40, clear=1.1)
 
 doors, drawer1, drawer2 = (wardrobe.door1, wardrobe.door2), wardrobe.drawer1, wardrobe.drawer2
 before_wardrobe = stack.gone, fill_light(wardrobe.point(0.3, -1.4, 1.25), watts=14)
@@ -185,7 +186,7 @@ with dining:
     table_top = zone((2.0, 0.9, 0.25), at=(0, 0, 0.52))
 with wardrobe:
     clear_of_chair = {
-        name: zone((0.86, 0.01, 0.33), at=(-0.17, -0.32, z))
+        name: zone((0.74, 0.01, 0.33), at=(-0.22, -0.32, z))
         for name, z in zip(drawers, (0.4, 0.04))
     }
 
@@ -198,8 +199,8 @@ room.view(
     logs=(log_ends, buck.log),
     door=way_out.leaf,
 )
-room.view(71, at_table, key1.shown, getkey1=key1)
-room.view(72, at_table)
+room.view(71, at_table, getkey1=key1)
+room.view(72, at_table, key1.gone)
 room.view(
     73,
     at_wardrobe,
@@ -259,7 +260,7 @@ opened = freed, dining.hatch.open
 room.view(90, at_hatch, opened, back="back4", closetable=dining.hatch, gethint=hint)
 room.view(91, at_hatch, opened, hint.gone, back="back4", closetable=dining.hatch)
 room.view(92, at_logs, sawing, usesaw=buck.log)
-room.view(93, at_logs, sawing, saw3.shown, back="back5", cutlog=buck.log)
+room.view(93, at_logs, sawing, saw3.shown, buck.kerf.shown, back="back5", cutlog=buck.log)
 room.view(94, at_logs, cut, getkey2=key2)
 room.view(95, at_logs, cut, key2.gone)
 room.view(96, at_door, opendoor=way_out.leaf)

@@ -186,17 +186,23 @@ def _hatch():
             box((0.58, 0.123, 0.04), wood("#c8382a", 0.85, figure=0.18), at=(0, y, 0))
         with frame((-0.2, 0.02, 0.04), (-90, 0, 90), 1.9):
             pull("bar", brass())
-    # All that the hammer changes lies low behind the basket of apples.
+    # What the hammer changes lies low: the nails, and the batten laid behind the far rail.
     with frame(at=(0.17, -0.1, 0)):
         with part("nailed"):
             box((0.1, 0.08, 0.04), TIMBER, at=(0, -0.07, 0))
             with frame((0, 0.01, 0.04), 4):
-                box((0.13, 0.25, 0.018), wood("#4a3a30", 0.9))
+                _batten()
                 for x, y, lean in (0.01, -0.07, (-20, 32, 0)), (-0.01, 0.03, (-24, -30, 0)):
                     nail(0.2, STEEL, at=(x - lean[1] * 0.0016, y - 0.03, -0.075), rot=lean)
         with part("pulled", hidden=True):
             for x, y, turn in (-0.22, -0.065, 2), (0.0, -0.085, 7):
                 nail(0.2, STEEL, at=(x, y, 0.006), rot=(0, 84, turn))
+            _batten(at=(0.45, 0.48, 0), rot=92)
+
+
+@prop
+def _batten():
+    box((0.13, 0.25, 0.018), wood("#4a3a30", 0.9))
 
 
 def _supper():
@@ -247,7 +253,8 @@ def _cocoa_pot():
 
 @prop
 def sawbuck():
-    """A birch log to be cut at x = 0.12. Parts `log`, `end` on it, and the hidden `offcut`."""
+    """A birch log to be cut at x = 0.12. Parts `log`, on it `end` and the hidden `kerf`, and the
+    hidden `offcut`."""
     for x in -0.47, -0.03:
         for side in -1, 1:
             box(
@@ -263,12 +270,29 @@ def sawbuck():
     with part("log", (0.12, 0, 0.42)):
         _birch(trunk, at=(-0.72, 0, 0), hollow=True)
         _birch(end, name="end")
+        # A saw sunk to the log's middle: the groove over its top, and the first dust below.
+        with part("kerf", hidden=True):
+            rim = trunk.height / 100 / math.tau + 0.003
+            slab(
+                arc(rim, 0, 180, steps=24),
+                0.024,
+                matte("#2a1a10"),
+                r=0,
+                at=(-0.01, 0, 0),
+                rot=(0, 0, 90),
+            )
+            _sawdust(90, (-0.01, -0.1, -0.418))
+            lump((0.08, 0.06, 0.02), matte("#ecd29a"), 0.3, at=(-0.01, -0.06, -0.42))
     with part("offcut", (0.3, -0.15, 0), hidden=True):
         _birch(end, hollow=True, rot=(0, -90, 45), scale=(0.8, 1, 1))
-        dice = Random(1)
-        for _ in range(160):
-            at = (dice.gauss(-0.28, 0.07), dice.gauss(-0.1, 0.08), 0.002)
-            box((0.014, 0.006, 0.003), matte("#f3d9a0"), 0, at=at, rot=dice.uniform(0, 180))
+        _sawdust(160, (-0.28, -0.1, 0.002))
+
+
+def _sawdust(count, middle):
+    dice = Random(1)
+    for _ in range(count):
+        at = (dice.gauss(middle[0], 0.07), dice.gauss(middle[1], 0.08), middle[2])
+        box((0.014, 0.006, 0.003), matte("#f3d9a0"), 0, at=at, rot=dice.uniform(0, 180))
 
 
 @prop
