@@ -65,6 +65,10 @@ Finding examine(Words& words, const Stage& stage, const MemoryStore& store, cons
     const Object& object = shown_object(stage, words.word());
     return equals(std::lround(object.rotation()), std::lround(words.number()));
   }
+  if (form == "picture") {
+    const Object& object = shown_object(stage, words.word());
+    return equals(object.picture(), words.word());
+  }
   if (form == "view") {
     const Clip* clip = shown_object(stage, words.word()).as_clip();
     if (!clip) throw std::runtime_error("only a clip has views");

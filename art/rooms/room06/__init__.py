@@ -162,9 +162,10 @@ house_plant("snake", 0.9, WHITE, at=(-2.5, -0.3, 0))
 clippings((1.1, -1.25))
 
 paper1 = note(drawings.stained_leaflet(), hidden=True)
-paper2 = note(drawings.wet_leaflet(), curl=1.6, hidden=True)
-dried = note(drawings.dry_leaflet(LIT), curl=0.5, hidden=True)
-folded = folded_leaflet(hidden=True)
+paper2 = rinsed_leaflet(LIT, hidden=True)
+# The box in the hand, which turns to show its wheels once they are on the code.
+with part("held_box", hidden=True) as held_box:
+    held_casket = star_box(CODE)
 
 
 # The views
@@ -255,24 +256,28 @@ room.closeup(36, on_torch, uncapped, cell.shown, closetorch=flashlight)
 
 unlocked = casket.lid.open, casket.lock.gone, casket.solved.shown, key2.shown, key2.turned(y=90)
 # Once undone, the lock shows its code again whenever the box is looked at.
-wheels_on_code = overlay(casket.lock.gone, casket.solved.shown, alpha=0)
+on_code = casket.lock.gone, casket.solved.shown
+wheels_on_code = overlay(*on_code, alpha=0)
 room.closeup(37, studio(casket, tilt=22), openbox=casket, boxsolved=wheels_on_code)
 room.closeup(38, studio(casket, turn=8, tilt=38, zoom=1.1, pose=unlocked), unlocked, getkey2=key2)
 room.closeup(39, studio(casket, turn=0, tilt=0, focus=casket.face), **casket.lock.objects)
 
+dried_out = when("hairdryer_test_", paper2.wet.gone, paper2.dry.shown)
 room.closeup(40, studio(paper2, turn=4, tilt=4, roll=-4), usehairdryer=paper2)
-room.closeup(41, studio(dried, turn=0, tilt=0))
+room.closeup(41, studio(paper2, turn=0, tilt=0, pose=dried_out.pose), *dried_out.pose)
 
+# The buttons of the tube, the leaflet and the box follow what their close-ups show.
 room.item("key1", 1, studio(key1, roll=-45))
 room.item("hairdryer", 1, studio(hairdryer))
 room.item("scissors", 2, studio(shears, roll=40))
-room.item("tupe", 3, studio(tupe, roll=40))
+room.item("tupe", 3, studio(tupe, roll=40), states=[when("scissors_test_", *cut)])
 room.item("paper1", 3, studio(paper1, roll=-8))
-room.item("paper2", 3, studio(folded, roll=8))
+room.item("paper2", 3, studio(paper2, roll=8), states=[dried_out])
 room.item("torch", 4, studio(flashlight, tilt=25, roll=50))
 room.item("bat", 5, studio(bat, roll=25))
-# From behind, the held box shows its star and not its wheels, which may be on the code or not.
-room.item("box", 6, studio(casket, turn=160, tilt=40))
+# Its back while its wheels still turn in the close-up; its front on the code once undone.
+undone = when("ibox_", held_casket.lock.gone, held_casket.solved.shown, held_casket.turned(z=180))
+room.item("box", 6, studio(held_box, turn=160, tilt=40), states=[undone])
 room.item("key2", 6, studio(key2, roll=-45))
 
 # What the game remembers besides the items taken from where they lie. The doors, the lid and the

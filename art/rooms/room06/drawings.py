@@ -134,13 +134,6 @@ def dry_leaflet(lit):
     return sheet
 
 
-def leaflet_back():
-    """Plain, and tall enough to cover the face when folded, so it shows no state of it."""
-    sheet = Canvas(130, 98, "#e6e2d4")
-    sheet.text("Tint", 65, 58, 20, TANGERINE, "script")
-    return sheet
-
-
 def rinse_sign():
     sign = Canvas(100, 50)
     sign.rect(0, 0, 100, 50, WHITE, r=8)

@@ -78,10 +78,12 @@ def dye_tube():
 
 
 @prop
-def folded_leaflet():
-    """The rinsed leaflet with its foot folded up, so that it may be wet or dry within."""
-    note(drawings.dry_leaflet(()), curl=0)
-    note(drawings.leaflet_back(), curl=0.6, rot=(14, 0, 0))
+def rinsed_leaflet(lit):
+    """The leaflet as held once rinsed. Parts: wet; dry (hidden), with the grid brought out."""
+    with part("wet"):
+        note(drawings.wet_leaflet(), curl=1.6)
+    with part("dry", hidden=True):
+        note(drawings.dry_leaflet(lit), curl=0.5)
 
 
 @prop

@@ -26,9 +26,10 @@ class HairSalon final : public RoomWith<State> {
     item("s06_bat", bat, tool());
     item("s06_box", box, shows(closeup(37)));
     item("s06_key2", key2, plain());
-    // The pictures follow the solved colours and the solved grid.
+    // The pictures follow the solved colours, the solved grid and the box's wheels on its code.
     flag("ipuz_06", ipuz);
     flag("ihole_06", ihole);
+    flag("ibox_06", ibox);
 
     on("f06_back1", back(170));  // the whole salon
 
