@@ -198,7 +198,8 @@ room.closeup(3, studio(pen, turn=-25, roll=65, pose=uncapped), uncapped, getsd2=
 room.closeup(4, studio(sd1, tilt=50, roll=55, zoom=0.85), usesd2=sd1)
 room.closeup(5, studio(sd3, turn=-25, roll=65))
 
-room.item("pen", 1, studio(pen, roll=45))
+# Its button shows it opened, as its close-up last left it, until it is looked at whole again.
+room.item("pen", 1, studio(pen, roll=45), states=[when("penopen_", *uncapped)])
 room.item("sd2", 1, studio(sd2, turn=-25, roll=45))
 room.item("sd1", 2, studio(sd1, tilt=30, roll=45))
 room.item("sd3", 2, studio(sd3, turn=-25, roll=45))

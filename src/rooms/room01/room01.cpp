@@ -9,6 +9,8 @@ struct State {
   Item pen, key1, stapler, cd;
   Item sd1, sd2, sd3;  // the screwdriver's handle, its blade and the whole
   bool ilock = false;  // the keypad is solved
+  // Whether the pen was last seen opened, as its button then shows it.
+  bool pen_open = false;
 };
 
 class Office final : public RoomWith<State> {
@@ -22,6 +24,7 @@ class Office final : public RoomWith<State> {
     item("s01_stapler", stapler, plain());
     item("s01_cd", cd, plain());
     flag("ilock_01", ilock);  // the keypad's lamp stays green once the code has been found
+    flag("penopen_01", pen_open);
 
     on("f01_back1", back(15));  // the whole office
     on("f01_chairs", navigate(16));
@@ -34,6 +37,8 @@ class Office final : public RoomWith<State> {
     on("f01_getpen", pick_up(pen, 28));
     on("f01_openpen", mover(sndTick, closeup(3)));
     on("f01_getsd2", take_out(sd2, pen));
+    on_enter("s01_openpen", [this] { pen_open = false; });
+    on_enter("s01_getsd2", set(pen_open));
     on("f01_chair2", navigate(until_taken(sd1, 17, 18)));
     on("f01_getsd1", pick_up(sd1, 18));
     on("f01_usesd2", combine(sd2, sd1, sd3, sndClick, closeup(5)));
