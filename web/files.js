@@ -34,11 +34,16 @@ Module.latchkey = (() => {
   const waitedFor = new Set(); // files that the game wanted after the first frame, not yet here
   let storageReported = false;
 
+  // The pictures that the page shows until the game's first frame (index.html); the game reads
+  // them from the browser's cache, as the page has just fetched them.
+  const shownByPage = new Set([...document.querySelectorAll("[data-box]")].map((picture) =>
+    picture.getAttribute("src")));
+
   // Fetches a file, and writes it into the file system once that is ready.
   const fetchFile = (file) => {
     state.set(file, "coming");
     ++fetching;
-    return fetch(file)
+    return fetch(file, shownByPage.has(file) ? {cache: "force-cache"} : {})
       .then((response) => {
         if (!response.ok) throw new Error(response.status);
         return response.arrayBuffer();
@@ -149,6 +154,8 @@ Module.latchkey = (() => {
       if (!drawn) {
         linkIcons();
         menuSounds = menuSoundList;
+        // The game's first frame, the same splash screen, is drawn in this animation frame.
+        requestAnimationFrame(() => document.getElementById("splash").remove());
       }
       drawn = true;
       sounds = soundList;

@@ -1,5 +1,5 @@
 // What the web test and the measurements share: the phone, the server and the way to a tap.
-import {spawn} from "node:child_process";
+import {execFileSync, spawn, spawnSync} from "node:child_process";
 import {join} from "node:path";
 import puppeteer from "puppeteer-core";
 
@@ -89,4 +89,55 @@ export const openPhone = async (profile) => {
   const page = await browser.newPage();
   await page.emulate({viewport: phone, userAgent: "Mozilla/5.0 (Linux; Android 14) Mobile"});
   return {browser, page};
+};
+
+// When the splash screen was first on the screen, the page's first paint of anything, and whether
+// it was the page's own splash or the game's first frame. Waits up to `patience` ms for either.
+export const splashShown = async (page, patience) => {
+  const paint = () => performance.getEntriesByName("first-contentful-paint")[0]?.startTime;
+  const painted = await page.waitForFunction(paint, {timeout: patience});
+  const time = await painted.jsonValue();
+  const firstFrame = await page.evaluate(() => window.draws[0]);
+  return {time, byPage: !(firstFrame <= time)};
+};
+
+// The stage without the banner's strip, small, since browsers filter differently.
+export const thumbnail = (picture, crop, out) =>
+  execFileSync("convert", [picture, "-crop", crop, "+repage", "-resize", "1080x540!",
+    "-crop", "1080x480+0+0", "+repage", "-scale", "10%", out]);
+
+// The replay tool's shot after the given steps, as a thumbnail.
+export const replayShot = (replayTool, steps, scratch) => {
+  const shot = join(scratch, "wanted.png");
+  execFileSync(replayTool, {input: [...steps, `shot ${shot}`].join("\n") + "\n"});
+  const wanted = join(scratch, "wanted.ppm");
+  thumbnail(shot, "1080x540+0+0", wanted);
+  return wanted;
+};
+
+// The stage on the phone's screen, in its pixels, for convert's -crop.
+const stageCrop = (share = 1) => {
+  const ratio = phone.deviceScaleFactor;
+  const pixels = (length) => Math.round(length * scale * ratio);
+  return `${pixels(stage.width)}x${pixels(stage.height * share)}` +
+    `+${Math.round(left * ratio)}+${Math.round(top * ratio)}`;
+};
+
+// The count of pixels that differ between two pictures of the same size, by more than a little.
+export const differing = (picture, other) =>
+  Number(spawnSync("compare", ["-metric", "AE", "-fuzz", "8%", picture, other, "null:"],
+    {encoding: "utf8"}).stderr); // where compare tells it
+
+// Of the 108 x 48 pixels of the page's thumbnail, how many differ from the wanted one.
+export const differingPixels = async (page, wanted, scratch) => {
+  const screenshot = join(scratch, "page.png");
+  await page.screenshot({path: screenshot});
+  thumbnail(screenshot, stageCrop(), join(scratch, "seen.ppm"));
+  return differing(join(scratch, "seen.ppm"), wanted);
+};
+
+// The stage as the phone shows it, at its full size, without the banner's strip.
+export const stageShot = async (page, out) => {
+  await page.screenshot({path: out});
+  execFileSync("convert", [out, "-crop", stageCrop(480 / 540), "+repage", out]);
 };

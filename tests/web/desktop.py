@@ -43,7 +43,7 @@ def main():
             window = report.xdotool("search", "--sync", "--onlyvisible", "--name", "^Latchkey$")
             report.xdotool("windowmove", window, 0, 0, "windowsize", "--sync", window, *size)
             time.sleep(report.SPLASH_SECONDS + LOOKING_SECONDS)
-            mouse = report.Mouse()
+            mouse = report.Mouse(os.environ["DISPLAY"])
             for name in taps:
                 state = subprocess.check_output(
                     [replay], input="\n".join([*steps, "state"]) + "\n", text=True

@@ -1,14 +1,15 @@
 // Measures the game in headless Chromium as a phone on a 10 Mbit/s line with 40 ms of latency, from
-// a fresh profile: the bytes and the time to the splash frame, the time from a tap to the frame that
-// shows a new view for the taps of the first tutorial, and from the first touch to the music. Prints
-// a Markdown table, beside the desktop's figures (desktop.py) when given them. The service worker is
-// left out, since the line's emulation would not slow what it fetches.
+// a fresh profile: the bytes and the time to the splash screen, and to the game's own first frame;
+// the time from a tap to the frame that shows a new view for the taps of the first tutorial, and
+// from the first touch to the music. Prints a Markdown table, beside the desktop's figures
+// (desktop.py) when given them. The service worker is left out, since the line's emulation would
+// not slow what it fetches.
 // Usage: node tests/web/measure.mjs WEB_FOLDER REPLAY_TOOL [DESKTOP_JSON]
 import {execFileSync} from "node:child_process";
 import {mkdtempSync, readFileSync, rmSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join, resolve} from "node:path";
-import {line, listen, middle, openPhone, serve, sleep, watch} from "./browser.mjs";
+import {line, listen, middle, openPhone, serve, sleep, splashShown, watch} from "./browser.mjs";
 
 const [folder, replayTool, desktopFile] = process.argv.slice(2).map((path) => resolve(path));
 const desktop = desktopFile ? JSON.parse(readFileSync(desktopFile, "utf8")) : null;
@@ -41,8 +42,9 @@ try {
   });
 
   await page.goto(`http://localhost:${server.port}/`);
+  const {time: splash, byPage} = await splashShown(page, 60000);
   await page.waitForFunction(() => window.draws.length > 0, {timeout: 60000});
-  const splash = await page.evaluate(() => window.draws[0]);
+  const firstFrame = await page.evaluate(() => window.draws[0]);
   // Network times are on a clock of their own; the page's navigation started at its origin.
   const origin = Math.min(...started.values());
   const bytes = finished
@@ -94,9 +96,10 @@ try {
   console.log(`| what, the phone on a 10 Mbit/s line with 40 ms latency | phone | desktop${
     desktop ? `, ${desktop.size.join(" x ")}` : ""} |`);
   console.log("|---|--:|--:|");
-  row("Bytes to the splash frame, from a fresh profile", `${(bytes / 1e6).toFixed(2)} MB`);
-  row("Time to the splash frame", ms(splash),
+  row("Bytes to the splash screen, from a fresh profile", `${(bytes / 1e6).toFixed(2)} MB`);
+  row(`Time to the splash screen painted, by the ${byPage ? "page" : "game"}`, ms(splash),
     desktop ? `${ms(desktop.launch * 1000)}, median of ${desktop.launches}` : "");
+  row("Time to the game's own first frame", ms(firstFrame));
   row(`Tap to frame, median of the ${waits.length} taps of tutorial 1`, ms(median(waits)),
     desktopTaps.length ? ms(median(desktopTaps) * 1000) : "");
   row("The same, slowest", ms(Math.max(...waits)),

@@ -1,20 +1,24 @@
-// Plays the game in headless Chromium as a phone held sideways, by touch: the first tutorial, with
-// the music stopping while the page is hidden and playing at the game's volume until the sound
-// toggle silences it; then a restart on the same profile that finds level 2 unlocked; then the
-// same again with the server gone. After every step the page has to look like the replay tool's
-// shot of the same steps.
+// Plays the game in headless Chromium as a phone held sideways, by touch: the page's own splash
+// screen, which the game's first frame replaces unseen; the first tutorial, with the music stopping
+// while the page is hidden and playing at the game's volume until the sound toggle silences it;
+// then a restart on the same profile that finds level 2 unlocked; then the same again with the
+// server gone. After every step the page has to look like the replay tool's shot of the same steps.
 // Usage: node tests/web/phone.mjs WEB_FOLDER REPLAY_TOOL
-import {execFileSync, spawnSync} from "node:child_process";
+import {execFileSync} from "node:child_process";
 import {mkdtempSync, readFileSync, rmSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join, resolve} from "node:path";
-import {left, listen, middle, openPhone, phone, scale, serve, sleep, stage, top} from "./browser.mjs";
+import {differing, differingPixels, listen, middle, openPhone, replayShot, serve, sleep, splashShown,
+  stageShot, watch} from "./browser.mjs";
 
 const [folder, replayTool] = process.argv.slice(2).map((path) => resolve(path));
 const tutorial = JSON.parse(readFileSync(join(import.meta.dirname, "tutorial1.json"), "utf8"));
 const scratch = mkdtempSync(join(tmpdir(), "latchkey-web-"));
 // Of the 108 x 48 pixels compared.
 const kTextSlack = 24;
+// Of the stage's 2164 x 962 pixels compared, those that two ways of scaling the same pictures may
+// give differently: a thousandth.
+const kScalingSlack = 2000;
 
 let steps = [];
 let browser;
@@ -28,31 +32,15 @@ const fail = (problem) => {
 const replay = (commands) =>
   execFileSync(replayTool, {input: [...steps, commands].join("\n") + "\n", encoding: "utf8"});
 
-// The stage without the banner's strip, small, since browsers filter differently.
-const thumbnail = (picture, crop, out) =>
-  execFileSync("convert", [picture, "-crop", crop, "+repage", "-resize", "1080x540!",
-    "-crop", "1080x480+0+0", "+repage", "-scale", "10%", out]);
-
-const looksRight = async () => {
-  await page.screenshot({path: join(scratch, "page.png")});
-  const ratio = phone.deviceScaleFactor;
-  const crop = `${Math.round(stage.width * scale * ratio)}x${Math.round(stage.height * scale * ratio)}` +
-    `+${Math.round(left * ratio)}+${Math.round(top * ratio)}`;
-  thumbnail(join(scratch, "page.png"), crop, join(scratch, "seen.ppm"));
-  // compare tells the count of pixels that differ on standard error, and fails if there are any.
-  const differ = spawnSync("compare", ["-metric", "AE", "-fuzz", "8%", join(scratch, "seen.ppm"),
-    join(scratch, "wanted.ppm"), "null:"], {encoding: "utf8"}).stderr;
-  // Text is drawn at the size that it has on the screen, and so comes out a little wider or
-  // narrower than the replay's at 1080 x 540.
-  return Number(differ) <= kTextSlack;
-};
+// Text is drawn at the size that it has on the screen, and so comes out a little wider or
+// narrower than the replay's at 1080 x 540.
+const looksRight = async (wanted) => (await differingPixels(page, wanted, scratch)) <= kTextSlack;
 
 // after STEP: notes a step that the page has been given too, and waits for its picture.
 const after = async (step) => {
   steps.push(step);
-  replay(`shot ${join(scratch, "wanted.png")}`);
-  thumbnail(join(scratch, "wanted.png"), "1080x540+0+0", join(scratch, "wanted.ppm"));
-  for (const deadline = Date.now() + 20000; !(await looksRight());) {
+  const wanted = replayShot(replayTool, steps, scratch);
+  for (const deadline = Date.now() + 20000; !(await looksRight(wanted));) {
     if (Date.now() > deadline) fail(`the page does not show what it should after '${step}'`);
     await sleep(100);
   }
@@ -97,6 +85,28 @@ const soundToggles = async () => {
   console.log(`The music plays at ${at.toFixed(2)}, and at ${again.toFixed(2)} once toggled on again.`);
 };
 
+// Until the game has come, the page shows the splash screen itself: the replay's splash screen, as
+// the game places it, and so like the game's first frame that its coming changes nothing to see.
+const pageSplash = async () => {
+  const {browser: alone, page: waiting} = await openPhone(join(scratch, "without-game"));
+  try {
+    await waiting.evaluateOnNewDocument(watch);
+    await waiting.setRequestInterception(true);
+    waiting.on("request", (request) =>
+      request.url().endsWith(".wasm") ? request.abort() : request.continue());
+    await waiting.goto(`http://localhost:${server.port}/`);
+    await splashShown(waiting, 20000);
+    await sleep(300);
+    const wanted = replayShot(replayTool, ["# the splash screen"], scratch);
+    const off = await differingPixels(waiting, wanted, scratch);
+    if (off > kTextSlack) fail(`the page's splash screen differs from the replay's in ${off} pixels`);
+    if (await waiting.evaluate(() => window.draws.length)) fail("the game drew without its code");
+    await stageShot(waiting, join(scratch, "page-splash.png"));
+  } finally {
+    await alone.close();
+  }
+};
+
 const launch = async () => {
   ({browser, page} = await openPhone(join(scratch, "profile")));
   await page.evaluateOnNewDocument(listen);
@@ -108,13 +118,19 @@ const launch = async () => {
   });
   page.on("pageerror", (error) => problems.push(error.message));
   page.problems = problems;
+  await page.evaluateOnNewDocument(watch);
   await page.goto(`http://localhost:${server.port}/`);
   await after("# the splash screen");
+  await page.waitForFunction(() => window.draws.length > 0);
+  await stageShot(page, join(scratch, "game-splash.png"));
+  const changed = differing(join(scratch, "page-splash.png"), join(scratch, "game-splash.png"));
+  if (changed > kScalingSlack) fail(`the game's first frame changes ${changed} pixels of the page's`);
   await after("wait 3000");
 };
 
 try {
   server = await serve(folder);
+  await pageSplash();
   await launch();
   // Into the tutorial, whose music then plays; the rest of its taps come after the sound's checks.
   for (const name of tutorial.slice(0, 3)) await tap(name);

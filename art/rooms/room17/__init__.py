@@ -8,7 +8,7 @@ from props.tools import note, wire_coil
 
 from . import farm, items, yard
 from .rings import RINGS, ring_drawing
-from .tractor import tractor
+from .tractor import line_over_lip, tractor
 
 # How many lamps are lit in the small, the middle and the big ring.
 RING_ANSWER = 3, 1, 2
@@ -40,6 +40,8 @@ with part("barrels") as barrels:
     keg = farm.locked_barrel(at=(-5.5, 2.05, 0), rot=-32)
     barrel("#8a5a36", 0.85, at=(-6.2, 2.65, 0))
 stack = farm.boxes(at=(1.15, 2.15, 0), scale=1.08)
+# The low sun passes the chest's lid, so that the crates behind it are lit alike, shut or open.
+stack.chest.lid.blocks = "sky"
 machine = tractor(at=(2.78, 0.2, 0), rot=33)
 lamp((5.6, 0.2, 2.2), yard.LAMPLIGHT, 190, 0.2)
 
@@ -75,9 +77,11 @@ with keg.bed:
     pumpkin = items.prize_pumpkin(at=(0, 0, 0.03), rot=(-14, 0, 0))
 with machine.peg:
     wire = wire_coil(items.COPPER, at=(0, -0.06, -0.33), scale=3.2)
-with machine.mouth, part("catch", at=(0, 0, 0.41), hidden=True) as catch:
-    items.hook_on_wire(0.6, scale=0.8)
-    key = old_key(paint("#ffc83a", 0.3), "ring", at=(0, 0, -0.415), rot=-55, scale=2.25)
+# Fished out, the key hangs on the hook in front of the chimney, its line bent over the lip.
+with machine.mouth, part("catch", rot=-28, hidden=True) as catch:
+    line_over_lip(0.135, -0.05, items.COPPER)
+    items.bound_hook(at=(0, -0.135, -0.09), rot=28, scale=0.8)
+    key = old_key(paint("#ffc83a", 0.3), "ring", at=(0, -0.135, -0.5), rot=-27, scale=2.25)
 axe3 = items.axe(hidden=True)
 hook2 = items.hook_on_wire(hidden=True)
 

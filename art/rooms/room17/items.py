@@ -124,10 +124,16 @@ def hook():
 
 
 @prop
-def hook_on_wire(length=0.2):
+def bound_hook():
+    """The hook with the wire's end wound round its eye, up to 0.052."""
     hook()
     tube(helix(0.009, 0.04, 5), 0.004, COPPER, at=(0, 0, 0.012))
     ring(0.013, 0.004, COPPER, at=(0, 0, 0.001), rot=SIDEWAYS)
+
+
+@prop
+def hook_on_wire(length=0.2):
+    bound_hook()
     line = [(0.006 * math.sin(z * 30), 0, z) for z in spread(30, 0.012, length)]
     tube(line, 0.0048, COPPER)
     for y in -0.005, 0.005:
