@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -51,15 +52,30 @@ std::string picture_name(const std::string& file, const Area& box, const Viewpor
   return sized(file, viewport.to_pixels(box));
 }
 
+// The size that a name gives its picture, or none for a picture at its own size.
+std::optional<SDL_Point> sized_at(const std::string& name) {
+  const std::size_t at = name.rfind(kSizedAt);
+  if (at == std::string::npos) return std::nullopt;
+  SDL_Point size{};
+  std::istringstream(name.substr(at + kSizedAt.size())) >> size.x >> size.y;
+  return size;
+}
+
 // Reads either kind of name. A view scaled ahead waits in planes where `planes` is set.
 Picture decode(const std::string& assets, const std::string& name, bool planes) {
-  const std::size_t at = name.rfind(kSizedAt);
-  if (at == std::string::npos) return load_image(assets + "/" + name);
-  int width = 0;
-  int height = 0;
-  std::istringstream(name.substr(at + kSizedAt.size())) >> width >> height;
-  const std::string path = assets + "/" + name.substr(0, at);
-  return planes ? load_picture(path, width, height) : load_image(path, width, height);
+  const std::optional<SDL_Point> size = sized_at(name);
+  if (!size) return load_image(assets + "/" + name);
+  const std::string path = assets + "/" + name.substr(0, name.rfind(kSizedAt));
+  return planes ? load_picture(path, size->x, size->y) : load_image(path, size->x, size->y);
+}
+
+// What a view decoded ahead will hold, in planes or in pixels. The smaller pictures that stand on
+// views are left out: they are few bytes beside it.
+std::size_t bytes_ahead(const std::string& name, bool planes) {
+  const std::optional<SDL_Point> size = sized_at(name);
+  if (!size) return 0;
+  const std::size_t pixels = std::size_t{1} * size->x * size->y;
+  return planes ? pixels * 3 / 2 : pixels * 4;
 }
 
 bool encloses(const Rect& outer, const Rect& inner) {
@@ -146,8 +162,24 @@ void Painter::paint(const Stage& stage, const LocalBanner& banner) {
   }
   textures_.set_reach(reach);
   textures_.end_frame();
-  std::erase_if(reach, [&](const std::string& name) { return textures_.contains(name); });
-  ahead_.want(std::move(reach));
+  ahead_.want(affordable(reach));
+}
+
+// The likeliest ways on come first. Those that the cache would refuse for want of room are not
+// decoded at all, so that a screen that reaches many spends neither the cores nor the memory on
+// pictures that it would throw away.
+std::vector<std::string> Painter::affordable(const std::vector<std::string>& reach) const {
+  const bool planes = is_software(renderer_);
+  std::size_t room = textures_.room_beside_last_frame();
+  std::vector<std::string> wanted;
+  for (const std::string& name : reach) {
+    const std::optional<std::size_t> held = textures_.bytes_of(name);
+    const std::size_t bytes = held ? *held : bytes_ahead(name, planes);
+    if (bytes > room) break;
+    room -= bytes;
+    if (!held) wanted.push_back(name);
+  }
+  return wanted;
 }
 
 bool Painter::prepare_ahead() {

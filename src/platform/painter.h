@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/decode_ahead.h"
 #include "platform/folders.h"
@@ -48,6 +49,7 @@ class Painter {
   const TextureCache::Entry& picture(const std::string& name);
   const TextureCache::Entry& white();
   void keep_decoded_ahead();
+  [[nodiscard]] std::vector<std::string> affordable(const std::vector<std::string>& reach) const;
 
   SDL_Renderer& renderer_;
   std::string assets_;

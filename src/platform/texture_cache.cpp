@@ -50,6 +50,20 @@ void TextureCache::set_reach(const std::vector<std::string>& keys) {
   }
 }
 
+std::optional<std::size_t> TextureCache::bytes_of(const std::string& key) const {
+  const auto found = std::find_if(entries_.begin(), entries_.end(), with_key(key));
+  if (found == entries_.end()) return std::nullopt;
+  return found->bytes();
+}
+
+std::size_t TextureCache::room_beside_last_frame() const {
+  std::size_t held = spare_ ? texture_bytes(spare_.get()) : 0;
+  for (const Entry& entry : entries_) {
+    if (entry.last_frame && *entry.last_frame + 1 >= frame_) held += entry.bytes();
+  }
+  return budget_ > held ? budget_ - held : 0;
+}
+
 void TextureCache::offer(std::string key, Picture image) {
   add(std::move(key), std::move(image)).in_reach = true;
   if (drop_beyond_budget(frame_ == 0 ? 0 : frame_ - 1) > budget_) entries_.pop_front();

@@ -40,6 +40,10 @@ class TextureCache {
   [[nodiscard]] bool contains(const std::string& key) const;
   // Marks what the next tap may show, in place of what the last one might have.
   void set_reach(const std::vector<std::string>& keys);
+  // The bytes that an entry holds, if there is one.
+  [[nodiscard]] std::optional<std::size_t> bytes_of(const std::string& key) const;
+  // What the budget leaves beside the last frame drawn, which is kept whatever else comes.
+  [[nodiscard]] std::size_t room_beside_last_frame() const;
   // A picture decoded ahead, in reach. It counts as the latest, and makes room by dropping the
   // entries unused for longest, but none of the last frame's or in reach; else it goes itself.
   void offer(std::string key, Picture image);

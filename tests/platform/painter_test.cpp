@@ -147,6 +147,18 @@ TEST_F(TextureCacheTest, WhatTheNextTapMayShowStaysAndAPictureWithoutRoomGoesIts
   EXPECT_EQ(held("abc"), ".bc");
 }
 
+// What a screen's ways on may take without pushing anything out: the budget less the last frame.
+TEST_F(TextureCacheTest, TheRoomForWaysOnIsWhatTheLastFrameLeaves) {
+  EXPECT_EQ(cache.room_beside_last_frame(), 100'000U);
+  EXPECT_FALSE(cache.bytes_of("a"));
+  draw("ab");
+  const std::size_t one = cache.bytes_of("a").value();
+  EXPECT_GE(one, 40'000U);
+  EXPECT_EQ(cache.room_beside_last_frame(), 100'000 - 2 * one);
+  draw("c");
+  EXPECT_EQ(cache.room_beside_last_frame(), 100'000 - one);
+}
+
 // A picture of 64 x 32 pixels whose colours change slowly, as a view's do, saved as a lossy WebP
 // file, with some transparency if asked.
 std::string save_webp(const ScratchFolder& folder, bool transparent) {
