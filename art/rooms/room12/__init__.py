@@ -4,7 +4,7 @@ from kit import *
 from props.decor import book_stack, bunting
 from props.devices import table_lamp
 from props.furniture import chest_of_drawers, lidded_box
-from props.interior import curtains, door, floorboards, hills, opened, shell, window
+from props.interior import curtains, door, floorboards, hills, shell, window
 from props.locks import facing
 from props.tools import BRIGHT, battery, magnet, note, scissors, tape_roll
 
@@ -65,7 +65,7 @@ football = toys.table_football(at=(-0.92, -3.12, 0.008), rot=52)
 horse = toys.rocking_horse(at=(0.5, -2.16, 0.008), rot=24)
 with pit:
     spotlight((0.1, -0.4, 1.9), (0, -0.15, 0.25), "#fff2dc", 55, 50, 0.8, 0.15)
-cubes = toys.cubes(at=(0.22, -0.55, 0))
+cubes = toys.cubes(at=(0.17, -0.4, 0))
 chest = chest_of_drawers(
     (0.78, 0.33, 0.5),
     rows=1,
@@ -89,7 +89,8 @@ for drawer, blanket in (chest.drawer1, "#27508f"), (chest.drawer2, "#ffd0dc"):
 rack = toy_shelf(at=(LEFT + 0.03, -2.2, 0), rot=90)
 with rack.top:
     lion_box = puzzle_box(TILES_AT_FIRST, at=(-0.55, 0, BOX_FEET))
-    house = toy_house(at=(0, -0.01, 0))
+    # Clear of the box's tiles when they fold open.
+    house = toy_house(at=(0.15, -0.01, 0))
     present = gift(at=(0.6, -0.01, 0))
 with rack.bench:
     trunk = lidded_box(
@@ -109,7 +110,8 @@ with trunk.inside:
     box((0.43, 0.22, 0.15), fabric(CREAM), r=0.03)
     bat1 = battery(ORANGE, at=(-0.1, -0.01, 0.198), rot=SIDEWAYS, scale=3.2)
 with cubes:
-    bat2 = battery(ORANGE, at=(0.09, 0.17, 0.056), rot=(0, 90, 72), scale=3.6)
+    # It lies in the gap under the stack, its plus end just out in front.
+    bat2 = battery(ORANGE, at=(0.138, 0.055, 0.047), rot=(90, 0, 0), scale=3)
 with present.inside:
     # It stands taller than the gift, so it is only there once the lid is open.
     remote = items.remote_control(at=(0.075, 0, 0.026), rot=(-72, 0, 90), hidden=True)
@@ -163,7 +165,7 @@ at_bag = camera(horse.bag.point(0.04, 0, 0.2), 0.9, turn=28, tilt=12)
 at_chest = camera(chest.point(0.07, -0.2, 0.4), 1.8, turn=-7, tilt=42, lens=36)
 at_pit = camera(pit.point(0, 0.0, 0.43), 1.5, turn=0, tilt=52, lens=46)
 at_door = camera(way_out.point(0.27, 0, 0.93), 4.0, turn=-4, tilt=3, lens=44, clear=1.2)
-at_cubes = camera(cubes.point(0.05, 0.14, 0.22), 1.2, turn=72, tilt=26)
+at_cubes = camera(cubes.point(0.05, 0, 0.24), 1.25, turn=10, tilt=18)
 
 room.view(
     420,
@@ -242,7 +244,8 @@ room.view(451, at_pit, parked, fetched, getkey2=(key2, driven))
 room.view(452, at_door, opendoor=way_out.leaf, cubes=cubes)
 room.view(453, at_cubes, back="back5", getbat2=bat2)
 room.view(454, at_cubes, bat2.gone, back="back5")
-room.view(455, at_door, opened(way_out), endlevel=way_out.doorway)
+# Swung wider than a door usually stands, so that the lever on its far side stays behind it.
+room.view(455, at_door, way_out.leaf.turned(z=124), way_out.spill.shown, endlevel=way_out.doorway)
 
 remote_front, remote_back = studio(remote), studio(remote, turn=170, zoom=1.1)
 on_car = studio(car, turn=32, tilt=30, pose=car.taped.shown)

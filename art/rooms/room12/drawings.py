@@ -229,6 +229,16 @@ def flat_battery():
     return gauge
 
 
+def empty_cradle():
+    """A cell's outline moulded into a battery well, plus at the nub's end."""
+    slot = Canvas(100, 44, "#34404e", scale=4)
+    slot.rect(5, 5, 84, 34, None, "#aab6c4", 3, r=12)
+    slot.rect(89, 15, 6, 14, "#aab6c4", r=1)
+    slot.text("+", 76, 22, 22, "#dfe6ee")
+    slot.text("-", 20, 22, 26, "#dfe6ee")
+    return slot
+
+
 def lane(length, width):
     """A parking bay, and the road from it. In centimetres."""
     road = Canvas(length, width, TARMAC)

@@ -73,9 +73,11 @@ def remote_control():
 def _battery_bay():
     with part("well", at=(0, 0.02, 0)):
         pad(0.104, 0.088, 0.001, matte(INK))
+        # Two empty cradles, each with its spring and its contact, so that two cells are wanted.
         for z in -0.021, 0.021:
-            decal(0.066, drawings.flat_battery(), at=(0.004, -0.001, z))
+            decal(0.084, drawings.empty_cradle(), at=(0.002, -0.001, z))
             tube(helix(0.008, 0.012, 4), 0.001, BRIGHT, at=(-0.052, -0.011, z), rot=SIDEWAYS)
+            pad(0.003, 0.02, 0.008, BRIGHT, 0.001, at=(0.046, -0.001, z))
     with part("cells", hidden=True):
         for z in -0.021, 0.021:
             battery(ORANGE, at=(-0.038, 0.009, z), rot=SIDEWAYS, scale=(1.2, 1.2, 1.38))

@@ -128,10 +128,10 @@ def puzzle_box(start):
     picture, style = drawings.lion(), ENAMEL._replace(
         plate=beech(), trim=lacquer(YELLOW), corner=0.01
     )
-    # The tiles are a second door inside the cover, hung on the other side so that it swings
-    # clear of the house beside the box.
+    # The tiles are a second door inside the cover, hung on the other side. It folds right back
+    # against the box's front, as the cover does, so that it stays within the shelf's depth.
     hinge = w / 2 - 0.01
-    with part("tiles", at=(hinge, -d / 2, w / 2), opens=swing(z=110)):
+    with part("tiles", at=(hinge, -d / 2, w / 2), opens=swing(z=178)):
         for z in -0.09, 0.09:
             cyl(0.007, 0.05, lacquer(YELLOW), r=0.002, at=(0, -0.004, z - 0.025))
         tile_picture(picture, start, style=style, scale=1.2, at=(-hinge, 0, 0))

@@ -219,11 +219,11 @@ def _cube(letter, colour, at, rot):
 
 @prop
 def cubes():
-    """A stack, with a nook behind it."""
-    front = [(-0.18, 0, 0), (0, -0.01, 0), (0.18, 0, 0), (-0.09, 0, 1), (0.09, 0, 1), (0, 0, 2)]
-    behind = [(-0.2, 0.2, 0), (-0.19, 0.39, 0), (-0.195, 0.3, 1)]
-    turns = 4, -3, 6, -7, 5, 12, -4, 5, 14
-    for i, (letter, at, turn) in enumerate(zip("DEFBCAGHJ", front + behind, turns)):
+    """A stack of six, with a gap under it between E and F."""
+    bottom = [(-0.18, 0, 0), (0, -0.01, 0), (0.275, 0, 0)]
+    places = bottom + [(-0.09, 0, 1), (0.14, 0, 1), (0.025, 0, 2)]
+    turns = 4, -3, 2, -7, 5, 12
+    for i, (letter, at, turn) in enumerate(zip("DEFBCA", places, turns)):
         _cube(letter, (BLUE, RED, GREEN, GREEN, ORANGE)[i % 5], at, turn)
 
 
