@@ -204,6 +204,7 @@ room.item("key2", 6, studio(key2, roll=-45))
 dials = closets.rotary_switches.objects
 opened_closet = [dials[f"switch{i}"].states[at].pose for i, at in enumerate(SWITCHES, 1)]
 lit = [casket.light_buttons.objects[f"cir{i}"].part.shown for i in CIRCLES]
+room.remember("pocket", when("key1_pos_", unbuttoned))
 room.remember("sack", when("scissors_test_", sack.seal.gone, sack.mouth.shown))
 room.remember("switches", when("ipuz_", opened_closet))
 room.remember("circles", when("ibox_", lit))

@@ -199,8 +199,9 @@ def wardrobe():
             pocket_flap(name="flap", at=(0, -0.02, 0.012))
             # Lifted, the flap stands on the pocket's top edge, where it is sewn on.
             pocket_flap(name="raised_flap", at=(0, 0.002, 0), rot=(0, 180, 0), hidden=True)
-    # Low enough that the box on it shows below the shirts' hems.
-    with part("ledge", (-0.1, 0.07, 0.78)):
+    # Low enough that the box on it shows below the shirts' hems, and far enough right that its top
+    # corner shows between the last shirt and the trousers.
+    with part("ledge", (-0.045, 0.07, 0.66)):
         box((0.5, 0.32, 0.025), PINE, at=(0, 0.07, -0.025))
     for x, colours in (-0.35, (WHITE, SKY, WHITE, DELFT)), (0.02, (BUTTER, CREAM, LAVENDER)):
         towels(colours, at=(x, -0.08, 0.1))
