@@ -156,9 +156,10 @@ with closet, part("light", (0, -0.1, 1.9), hidden=True) as closet_light:
 with closet.shelf1:
     book_stack(2, (TEAL, PLUM), 6, at=(0.2, 0, 0))
 with closet.shelf2:
-    ream = things.paper_stack(at=(-0.2, -0.02, 0))
+    # The ream stands clear of the box, so that its lid, shut or open, hides none of it.
+    ream = things.paper_stack(at=(-0.27, -0.02, 0))
     # One sheet stands out of the ream, leant against the closet's back, so that taking it shows.
-    loose_sheet = things.sheet(at=(-0.22, 0.17, 0.14), rot=(67, 0, 4))
+    loose_sheet = things.sheet(at=(-0.29, 0.17, 0.14), rot=(67, 0, 4))
     strongbox = things.cube_box("1111", CODE, at=(0.2, -0.03, 0))
 with strongbox.inside:
     key2 = old_key(
@@ -179,7 +180,8 @@ with screen.screen:
     with part("file", (0, -0.0004, 0), hidden=True) as file_page:
         decal(0.56, prints.file_page(), glow=1)
 with tower.port:
-    plugged = things.usb_stick(at=(0, -0.025, 0), rot=(90, 0, 90), hidden=True)
+    # Level, as it lies in the drawer, its plug in the slot and its body standing out in front.
+    plugged = things.usb_stick(at=(0, -0.019, 0), rot=90, hidden=True)
 
 with palm:
     # Pushed into the soil bit first, its ring stands above the pot's rim for the room to see.

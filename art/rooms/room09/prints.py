@@ -131,23 +131,31 @@ def unlit_sheet():
 def light_sheet(marked):
     """The elevation taped to the light box: a row of eight windows, `marked` ones ringed red."""
     sheet = unlit_sheet()
-    sheet.rect(8, 18, 184, 84, None, "#8d9aa8", 1.2)
-    sheet.polygon([(8, 18), (100, 4), (192, 18)], None, "#8d9aa8", 1.2)
+    # The facade is centred on the row of windows, which sits where the printout's digits do.
+    left, right = _window(0) - 16, _window(CELLS - 1) + 16
+    middle = (left + right) / 2
+    sheet.rect(left, 18, right - left, 84, None, "#8d9aa8", 1.2)
+    sheet.polygon([(left, 18), (middle, 4), (right, 18)], None, "#8d9aa8", 1.2)
     for i in range(CELLS):
-        x = 14 + i * 22.5
-        sheet.rect(x, 36, 18, 46, None, "#a9b4c0", 1)
+        x = _window(i)
+        sheet.rect(x - 7, 36, 14, 46, None, "#a9b4c0", 1)
         if i + 1 in marked:
-            sheet.rect(x - 1.5, 34.5, 21, 49, None, "#e0302a", 2.6)
-    sheet.text("ELEVATION", 100, 110, 6, "#8d9aa8", "block")
+            # Each ring stays clear of its neighbours' and of the facade's lines.
+            sheet.rect(x - 9.5, 34, 19, 50, None, "#e0302a", 2.2)
+    sheet.text("ELEVATION", middle, 110, 6, "#8d9aa8", "block")
     return sheet
+
+
+def _window(i):
+    """The middle of the elevation's window `i`, counted from 0 at the left."""
+    return 23 + i * 22.5
 
 
 def printout(digits):
     """The printed sheet: eight digits, one for each window of the elevation."""
     sheet = Canvas(200, 120, PAPER)
     for i, digit in enumerate(digits):
-        x = 14 + i * 22.5 + 9
-        sheet.text(digit, x, 59, 21, "#000000", "block")
+        sheet.text(digit, _window(i), 59, 21, "#000000", "block")
     sheet.rect(14, 96, 172, 3, "#c9c3b5")
     sheet.rect(14, 103, 110, 3, "#c9c3b5")
     return sheet
