@@ -34,7 +34,7 @@ SLIDERS_START = 2, 2, 1, 2
 # Each is (middle, sill, width, height).
 DOOR, WINDOW, SIDE_WINDOW = (-1.48, 0, 0.95, 2.12), (2.4, 0.98, 2.0, 1.4), (1.9, 1.1, 1.0, 1.16)
 # Where the chair stands, as (x, y, turn): by the wall, and pushed against the wardrobe to climb.
-BY_WALL, BY_WARDROBE = (-2.24, -0.42, -12), (-2.7, -0.92, -6)
+BY_WALL, BY_WARDROBE = (-2.24, -0.42, -12), (-2.55, -0.92, -6)
 
 
 # The set
@@ -124,7 +124,7 @@ with wardrobe.drawer2:
 with casket.inside:
     saw2 = saw_blade(STEEL, at=(-0.23, 0.02, 0.239), rot=(-90, 0, -90), scale=1.45)
 with buck.offcut:
-    key2 = old_key(paint("#dcecff", 0.3), at=(-0.4, -0.13, 0.016), rot=(-90, 0, -30), scale=2.6)
+    key2 = old_key(paint("#dcecff", 0.3), at=(-0.15, -0.23, 0.016), rot=(-90, 0, 35), scale=2.6)
 with buck.log:
     saw3 = saw(SAW, STEEL, at=(-0.01, 0.43, 0.13), rot=(0, 100, -90), scale=1.6, hidden=True)
 hammer3 = hammer(hidden=True)

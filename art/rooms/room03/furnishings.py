@@ -65,8 +65,9 @@ def _pediment(material):
 
 def _clothes():
     rod((-0.56, 0, 1.2), (0.56, 0, 1.2), 0.012, brass())
-    body = [(0.2, -0.5), (0.2, -0.2), (0.21, -0.1), (0.05, -0.045), (0, -0.08)]
+    body = [(0.2, -0.43), (0.2, -0.2), (0.21, -0.1), (0.05, -0.045), (0, -0.08)]
     wools = RED_PLAID, fabric(CREAM), GREEN_PLAID, fabric("#35577d"), RED_PLAID
+    # Short enough to clear the box's lid when it stands open beneath them.
     for x, wool in zip(spread(5, -0.38, 0.38), wools):
         with frame((x, 0, 1.2), 58):
             ring(0.02, 0.003, steel(), at=(0, 0, -0.008), rot=FORWARD)
@@ -76,7 +77,7 @@ def _clothes():
                 sleeve = [
                     (side * 0.17, 0, -0.11),
                     (side * 0.22, 0, -0.2),
-                    (side * 0.22, -0.02, -0.53),
+                    (side * 0.22, -0.02, -0.44),
                 ]
                 tube(smooth(sleeve), [0.03, 0.042, 0.03], wool)
     towels((CREAM, GREEN, CREAM, RED), 0.18, at=(-0.45, -0.08, 0))
@@ -186,7 +187,7 @@ def _hatch():
             box((0.58, 0.123, 0.04), wood("#c8382a", 0.85, figure=0.18), at=(0, y, 0))
         with frame((-0.2, 0.02, 0.04), (-90, 0, 90), 1.9):
             pull("bar", brass())
-    # What the hammer changes lies low: the nails, and the batten laid behind the far rail.
+    # What the hammer changes lies low: the nails, and the batten laid before the near rail.
     with frame(at=(0.17, -0.1, 0)):
         with part("nailed"):
             box((0.1, 0.08, 0.04), TIMBER, at=(0, -0.07, 0))
@@ -197,7 +198,7 @@ def _hatch():
         with part("pulled", hidden=True):
             for x, y, turn in (-0.22, -0.065, 2), (0.0, -0.085, 7):
                 nail(0.2, STEEL, at=(x, y, 0.006), rot=(0, 84, turn))
-            _batten(at=(0.45, 0.48, 0), rot=92)
+            _batten(at=(0.35, -0.175, 0), rot=4)
 
 
 @prop
@@ -286,6 +287,9 @@ def sawbuck():
     with part("offcut", (0.3, -0.15, 0), hidden=True):
         _birch(end, hollow=True, rot=(0, -90, 45), scale=(0.8, 1, 1))
         _sawdust(160, (-0.28, -0.1, 0.002))
+        # The dust that fell under the cut stays where it fell.
+        _sawdust(90, (-0.19, 0.05, 0.002))
+        lump((0.08, 0.06, 0.02), matte("#ecd29a"), 0.3, at=(-0.19, 0.09, 0))
 
 
 def _sawdust(count, middle):
