@@ -120,7 +120,8 @@ with micro.inside:
             brass(), "trefoil", CHERRY, at=(0.1, -0.05, 0.027), rot=(-90, 0, 75), scale=1.8
         )
 with freezer.shelf:
-    sd1 = screwdriver_handle(CHERRY, at=(-0.12, 0.0, 0.029), rot=(0, 90, 10), scale=1.35)
+    # Its red end shows past the tub's left edge, so that the tub is worth moving.
+    sd1 = screwdriver_handle(CHERRY, at=(-0.2, 0.0, 0.029), rot=(0, 90, 10), scale=1.35)
 
 sd3 = screwdriver(CHERRY, hidden=True)
 full_cup = things.cup(True, hidden=True)
@@ -142,9 +143,11 @@ kitchen = viewpoint((1.4, -3.8, 2.05), (1.4, 0, 1.05), lens=26)
 at_freezer = camera(freezer.point(-0.3, -0.3, 0.9), 2.45, tilt=8, clear=1.5)
 at_sign = camera(sign.point(0.15, 0, -0.08), 0.95, tilt=6, clear=1.0)
 at_desk = camera(desk.menu.point(-0.12, 0, 0.24), 1.0, tilt=10, clear=1.0)
-at_coffee = camera(coffee.point(0, 0, 0.15), 1.05, tilt=14, clear=1.0)
+# Near enough for the picture on the mug to be read.
+at_coffee = camera(coffee.point(0, 0, 0.2), 0.8, tilt=14, clear=1.0)
 at_basin = camera(counter.basin, 0.8, tilt=50, clear=1.0)
-at_micro = camera(micro, 0.9, tilt=12, clear=1.0)
+# From the right, so that the door swung wide open shows beside the oven.
+at_micro = camera(micro.point(-0.05, 0, 0.17), 1.0, turn=20, tilt=12, clear=1.0)
 at_closets = camera(closets.point(0, -0.2, 0.28), 1.55, tilt=4, clear=1.6)
 at_toaster = camera(roaster.point(-0.1, 0, 0.1), 0.82, tilt=18, clear=1.0)
 # Far enough back for the kick plate to stand clear of the banner.
@@ -263,7 +266,8 @@ room.closeup(48, at_label, useknife=bottle.silver)
 room.closeup(49, at_label, bottle.silver.gone)
 room.closeup(50, studio(cup, turn=0, tilt=89, focus=cup.floor, zoom=1.8))
 
-room.item("sd1", 1, studio(sd1, roll=-45))
+# Looking into its end, so that the empty socket shows it is only a handle.
+room.item("sd1", 1, studio(sd1, tilt=58, roll=-45))
 room.item("sd3", 1, studio(sd3, roll=-45))
 room.item("sd2", 2, studio(sd2, roll=-45))
 room.item("key1", 2, studio(key1, roll=30))

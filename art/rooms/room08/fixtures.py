@@ -185,12 +185,13 @@ def microwave():
         cyl(0.14, 0.008, glass("#e8f2f2", 0.6), at=(0, 0, 0.005))
     for x in (-0.2, 0.04):
         box((0.03, 0.04, 0.012), matte("#2a2a2e"), at=(x, 0.1, -0.012))
-    with part("door", (-0.27, -0.004, 0.02), opens=swing(z=100)):
+    with part("door", (-0.27, -0.004, 0.02), opens=swing(z=140)):
         outline = rectangle(0.41, 0.3, (0.205, 0.15), r=0.015)
         slab(
             outline, 0.03, gloss(WHITE), [rectangle(0.3, 0.2, (0.18, 0.15), r=0.01)], at=(0, 0.0, 0)
         )
-        box((0.3, 0.006, 0.2), glass("#30383c", 0.3), at=(0.18, 0, 0.05))
+        # Clear enough to show what stands on the plate with the door shut, lit or not.
+        box((0.3, 0.006, 0.2), glass("#c8d2d4", 0.85), at=(0.18, 0, 0.05))
         box((0.02, 0.03, 0.22), CHROME, r=0.008, at=(0.38, -0.03, 0.04))
     with part("panel", (0.2, -0.003, 0.2)):
         box((0.13, 0.006, 0.3), paint("#eceae4"), r=0.006, at=(0, 0.003, -0.18))

@@ -133,12 +133,12 @@ def soda_bottle():
 
 @prop
 def bare_blade():
-    """A screwdriver's blade 0.13 long with no handle: the steel shank's six-sided end, cut off
-    square, is what the handle takes."""
-    cyl(0.0058, 0.028, steel(), r=0.0004, sides=6)
-    cyl(0.0032, 0.0012, matte("#3a3e44"), at=(0, 0, -0.0008))
-    rod((0, 0, 0.02), (0, 0, 0.1), 0.0052, BRIGHT)
-    tip = [(0.093, 0.004, 0.004), (0.108, 0.0105, 0.0035), (0.13, 0.007, 0.0008)]
+    """A screwdriver's blade 0.13 long with no handle: a dark square shank at one end, cut off
+    square, is what the handle takes, and a flat tip with a straight edge is at the other."""
+    cyl(0.0085, 0.032, metal("#4a4e54", 0.4), r=0.0005, sides=4)
+    rod((0, 0, 0.02), (0, 0, 0.095), 0.0055, BRIGHT)
+    # Hardly wider than the rod, so that the flat end never reads as a fork's head.
+    tip = [(0.09, 0.0055, 0.0055), (0.112, 0.0078, 0.0026), (0.13, 0.0078, 0.0008)]
     loft([level(rectangle(2 * x, 2 * y), z) for z, x, y in tip], BRIGHT)
 
 
