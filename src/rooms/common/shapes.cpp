@@ -13,6 +13,10 @@ Step set(bool& flag) {
   return [&flag] { flag = true; };
 }
 
+Step clear(bool& flag) {
+  return [&flag] { flag = false; };
+}
+
 Step give(const Item& item) {
   return [&item](Scene& scene) { scene.world().inventory.give(item); };
 }

@@ -11,6 +11,7 @@ namespace latchkey {
 
 Step silence();
 Step set(bool& flag);
+Step clear(bool& flag);
 Step give(const Item& item);
 // Takes the item out of the bar, whether or not it is there.
 Step discard(const Item& item);

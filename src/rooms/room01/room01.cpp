@@ -37,7 +37,7 @@ class Office final : public RoomWith<State> {
     on("f01_getpen", pick_up(pen, 28));
     on("f01_openpen", mover(sndTick, closeup(3)));
     on("f01_getsd2", take_out(sd2, pen));
-    on_enter("s01_openpen", [this] { pen_open = false; });
+    on_enter("s01_openpen", clear(pen_open));
     on_enter("s01_getsd2", set(pen_open));
     on("f01_chair2", navigate(until_taken(sd1, 17, 18)));
     on("f01_getsd1", pick_up(sd1, 18));

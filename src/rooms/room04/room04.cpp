@@ -89,7 +89,7 @@ class Lounge final : public RoomWith<State> {
                                      .or_when(sd.foc, unscrew)
                                      .otherwise(closeup(18))});
     on("f04_openipad2", unscrew);
-    on_enter("s04_openipad", [this] { face_down = false; });
+    on_enter("s04_openipad", clear(face_down));
     on_enter("s04_openipad2", set(face_down));
     // The tablet in the hand keeps the screen that it was left on.
     overlay_when("s04_ipadopen", sd.test);
