@@ -136,13 +136,14 @@ def bare_blade(face=0):
     """A screwdriver's blade 0.13 long with no handle, all of one polished steel: a six-sided
     shank at one end, cut off square, is what the handle takes, and a flat tip twice the rod's
     width is at the other. The tip's faces look along x, turned by `face` about the length."""
-    # Glossy paint rather than metal, so that it stays bright where a mirror would show the dark.
-    polished = paint("#e6ebef", 0.22)
+    # Glossy steel-grey paint rather than metal, so that it stays light where a mirror would show
+    # the dark, and the ground tip lighter still.
+    polished = paint("#b4bec7", 0.2)
     with frame(rot=(0, 0, face)):
         cyl(0.007, 0.03, polished, r=0.0005, sides=6)
         rod((0, 0, 0.02), (0, 0, 0.1), 0.0044, polished)
         tip = [(0.098, 0.0044, 0.0044), (0.116, 0.0038, 0.0088), (0.13, 0.001, 0.0088)]
-        loft([level(rectangle(2 * x, 2 * y), z) for z, x, y in tip], paint("#f6f8fa", 0.2))
+        loft([level(rectangle(2 * x, 2 * y), z) for z, x, y in tip], paint("#e4e9ed", 0.2))
 
 
 @prop
