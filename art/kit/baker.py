@@ -3,6 +3,7 @@
 import json
 import time
 from collections import ChainMap
+from collections.abc import Iterable
 from itertools import combinations
 from typing import NamedTuple
 
@@ -77,8 +78,8 @@ class RoomBaker:
         hands = min(3, 1 + len(batches) // 3) if self.photographer.quality == FINAL else 1
         done = ChainMap(*crew.shared_out(list(batches.values()), self._bake_batch, hands))
         results = [done[name] for name in jobs if name in done]
-        entries = self._baked_before(folder) if only else {}
-        entries |= {name: result.entries for name, result in done.items()}
+        before = self._baked_before(folder) if only else {}
+        entries = before | {name: result.entries for name, result in done.items()}
 
         def gathered(*kinds):
             names = [name for name, (job, _) in jobs.items() if job in kinds]
@@ -92,9 +93,15 @@ class RoomBaker:
             objects=gathered(self._screen, self._item),
             inside=closeups and {"examine_mc": closeups},
         )
-        if not only:
-            for stale in set(folder.glob("*.webp")).difference(*(each.files for each in results)):
-                stale.unlink()
+        if only:
+            # What the views baked again named before and nothing names now.
+            kept = _pictures(entries.values())
+            stale = {folder.parent / each for each in _pictures(before.get(name) for name in done)}
+            stale -= {folder.parent / each for each in kept}
+        else:
+            stale = set(folder.glob("*.webp")).difference(*(each.files for each in results))
+        for each in stale:
+            each.unlink(missing_ok=True)
         self._write_sheets(results)
         return [fault for each in results for fault in each.faults]
 
@@ -488,6 +495,17 @@ def _laid(picture, sprite, box):
     sprite = sprite.resize((round(box.w * scale), round(box.h * scale)), Image.BICUBIC)
     laid.alpha_composite(sprite, (round((box.x - PICTURE.x) * scale), round(box.y * scale)))
     return laid.convert("RGB")
+
+
+def _pictures(entries):
+    """Every picture that layout entries name, wherever in them it stands."""
+    if isinstance(entries, str):
+        return {entries} if entries.endswith(".webp") else set()
+    if isinstance(entries, dict):
+        entries = entries.values()
+    if not isinstance(entries, Iterable):
+        return set()
+    return set().union(*(_pictures(each) for each in entries))
 
 
 def _covered(overlay, size):

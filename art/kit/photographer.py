@@ -35,7 +35,8 @@ NOTICEABLE = 0.014
 FAINT = 5 / 255
 FEATHER = 6
 # How far from a remembered thing its change may show without spreading evenly (its contact
-# shadow, the inside that it uncovers), in stage units.
+# shadow, the inside that it uncovers), and how wide a change elsewhere must spread to count,
+# in stage units.
 NEAR = 8
 
 
@@ -162,10 +163,10 @@ def difference(before, after, within=None):
 
 def spread(before, after):
     """Where two renders of one view differ evenly over an area, as light and shade do, rather
-    than by grain, which differs at random from one pixel to the next."""
+    than by grain or a lone bright speck, which differ at random from one pixel to the next."""
     scale = after.width / PICTURE.w
     change = np.asarray(after, np.float32) - np.asarray(before, np.float32)
-    even = develop.blurred(change.transpose(2, 0, 1), round(3 * scale))
+    even = develop.blurred(change.transpose(2, 0, 1), round(NEAR * scale))
     return abs(even).max(0) > NOTICEABLE * 1.5 * 255
 
 
