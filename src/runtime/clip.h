@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ranges>
 #include <string_view>
 #include <vector>
 
@@ -39,8 +40,12 @@ class Clip final : public Object {
   void on_views(int first, int last, Script script);
   void on_every_view(Script script);
 
-  // What stands directly on the shown view, from the bottom up.
-  [[nodiscard]] std::vector<Object*> objects() const;
+  // What stands directly on the shown view, from the bottom up, as long as the view stays. It
+  // copies nothing, since the hit test and the scripts of a view walk it on every tap.
+  [[nodiscard]] auto objects() const {
+    return std::views::transform(
+        objects_, [](const std::unique_ptr<Object>& object) { return object.get(); });
+  }
   // Null when the shown view has no such object. Nested clips are not searched.
   [[nodiscard]] Object* find(std::string_view name) const;
   [[nodiscard]] Clip* find_clip(std::string_view name) const;

@@ -1,6 +1,7 @@
 #include "runtime/stage.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace latchkey {
@@ -41,9 +42,7 @@ void collect(const Clip& clip, const Inherited& above, std::vector<Shown>& shown
 // As hit_test(shown(), point) finds it, from the top down and without listing all that is shown,
 // since this runs twice in every tap.
 Object* topmost_at(const Clip& clip, bool mouse_enabled, Point point) {
-  const std::vector<Object*> objects = clip.objects();
-  for (auto each = objects.rbegin(); each != objects.rend(); ++each) {
-    Object* object = *each;
+  for (Object* object : clip.objects() | std::views::reverse) {
     if (!object->visible()) continue;
     const bool enabled = mouse_enabled && object->mouse_enabled();
     // What a clip holds is drawn over it.

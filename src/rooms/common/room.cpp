@@ -139,10 +139,19 @@ void Room::on_menu(int screen, const Step& step) {
   add_once(menu_exits_, screen, step, "the menu exit of screen " + std::to_string(screen));
 }
 
+const Step* Room::handler_step(const ObjectLayout& hotspot) {
+  const auto [known, added] = handler_steps_.try_emplace(&hotspot, nullptr);
+  if (added) {
+    const auto handler = handlers_.find(handler_of(hotspot.name));
+    if (handler != handlers_.end()) known->second = &handler->second;
+  }
+  return known->second;
+}
+
 void Room::attach_handler(Object& hotspot) {
-  const auto handler = handlers_.find(handler_of(hotspot.name()));
-  if (handler == handlers_.end()) return;
-  const Step& step = handler->second;
+  const Step* handler = handler_step(hotspot.layout());
+  if (!handler) return;
+  const Step& step = *handler;
   Reach reach = step.reach();
   std::replace(reach.begin(), reach.end(), kAfterLevel, world().shell.after_level());
   hotspot.on_click(

@@ -47,7 +47,8 @@ int Scene::tapped_number() const { return NumberedName(tapped().name()).number()
 
 std::vector<Object*> Scene::tapped_family() const {
   const std::string_view stem = NumberedName(tapped().name()).stem;
-  std::vector<Object*> family = tapped().parent()->objects();
+  const auto siblings = tapped().parent()->objects();
+  std::vector<Object*> family(siblings.begin(), siblings.end());
   std::erase_if(family, [stem](const Object* object) {
     if (!object->name().starts_with(stem)) return true;
     const NumberedName name(object->name());
