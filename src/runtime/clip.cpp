@@ -110,8 +110,9 @@ void Clip::enter_view() {
   const auto superseded = [&] { return entries_ != entry; };
 
   // A clip's set-up may show another view of this one.
-  const auto shown = objects();
-  for (Object* object : std::vector<Object*>(shown.begin(), shown.end())) {
+  std::vector<Object*> shown;
+  for (const auto& object : objects_) shown.push_back(object.get());
+  for (Object* object : shown) {
     if (Clip* clip = object->as_clip()) clip->start();
     if (superseded()) return;
   }

@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <memory>
-#include <ranges>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -42,10 +42,7 @@ class Clip final : public Object {
 
   // What stands directly on the shown view, from the bottom up, as long as the view stays. It
   // copies nothing, since the hit test and the scripts of a view walk it on every tap.
-  [[nodiscard]] auto objects() const {
-    return std::views::transform(
-        objects_, [](const std::unique_ptr<Object>& object) { return object.get(); });
-  }
+  [[nodiscard]] std::span<const std::unique_ptr<Object>> objects() const { return objects_; }
   // Null when the shown view has no such object. Nested clips are not searched.
   [[nodiscard]] Object* find(std::string_view name) const;
   [[nodiscard]] Clip* find_clip(std::string_view name) const;

@@ -1,7 +1,6 @@
 #include "runtime/stage.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 namespace latchkey {
@@ -23,7 +22,8 @@ struct Inherited {
 };
 
 void collect(const Clip& clip, const Inherited& above, std::vector<Shown>& shown) {
-  for (Object* object : clip.objects()) {
+  for (const auto& owned : clip.objects()) {
+    Object* object = owned.get();
     if (!object->visible()) continue;
     const ObjectLayout& layout = object->layout();
     const Inherited own{above.alpha * object->alpha(),
@@ -42,7 +42,9 @@ void collect(const Clip& clip, const Inherited& above, std::vector<Shown>& shown
 // As hit_test(shown(), point) finds it, from the top down and without listing all that is shown,
 // since this runs twice in every tap.
 Object* topmost_at(const Clip& clip, bool mouse_enabled, Point point) {
-  for (Object* object : clip.objects() | std::views::reverse) {
+  const auto objects = clip.objects();
+  for (auto each = objects.rbegin(); each != objects.rend(); ++each) {
+    Object* object = each->get();
     if (!object->visible()) continue;
     const bool enabled = mouse_enabled && object->mouse_enabled();
     // What a clip holds is drawn over it.
@@ -83,7 +85,7 @@ void add_pictures(const ObjectLayout& clip, int view, const Area& place,
 
 // At any depth, shown or not.
 const Clip* clip_named(const Clip& clip, const std::string& name) {
-  for (Object* object : clip.objects()) {
+  for (const auto& object : clip.objects()) {
     const Clip* nested = object->as_clip();
     if (!nested) continue;
     if (object->name() == name) return nested;

@@ -24,7 +24,7 @@ Room::Room(const World& world) : Scene(world) {}
 Room::~Room() = default;
 
 void Room::enter(Clip& entered) {
-  for (Object* object : entered.objects()) {
+  for (const auto& object : entered.objects()) {
     if (object->layout().kind == Kind::kButton && !object->has_handler()) attach_handler(*object);
     show_by_flags(*object);
   }
@@ -167,7 +167,7 @@ void Room::attach_handler(Object& hotspot) {
 }
 
 void Room::show_all_by_flags(const Clip& clip) const {
-  for (Object* object : clip.objects()) {
+  for (const auto& object : clip.objects()) {
     show_by_flags(*object);
     if (const Clip* nested = object->as_clip()) show_all_by_flags(*nested);
   }
