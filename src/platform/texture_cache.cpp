@@ -53,6 +53,7 @@ std::vector<std::string> TextureCache::keep_in_reach(
     if (in_last_frame(entry)) held += entry.bytes();
   }
   std::size_t room = budget_ > held ? budget_ - held : 0;
+  std::size_t coming = 0;
   std::vector<std::string> lacking;
   for (const std::string& key : keys) {
     const auto found = std::find_if(entries_.begin(), entries_.end(), with_key(key));
@@ -65,10 +66,14 @@ std::vector<std::string> TextureCache::keep_in_reach(
     room -= bytes;
     if (found == entries_.end()) {
       lacking.push_back(key);
+      coming += bytes;
     } else {
       found->in_reach = true;
     }
   }
+  // Room is made before they are decoded, so that they and what they replace are never held
+  // together.
+  drop_beyond_budget(frame_ == 0 ? 0 : frame_ - 1, coming);
   return lacking;
 }
 
@@ -155,11 +160,12 @@ void TextureCache::end_frame() {
   ++frame_;
 }
 
-std::size_t TextureCache::drop_beyond_budget(unsigned spared_frame) {
+std::size_t TextureCache::drop_beyond_budget(unsigned spared_frame, std::size_t coming) {
+  const std::size_t budget = budget_ > coming ? budget_ - coming : 0;
   std::size_t total = 0;
   for (const Entry& entry : entries_) total += entry.bytes();
   if (spare_) total += texture_bytes(spare_.get());
-  for (auto entry = entries_.end(); total > budget_ && entry != entries_.begin();) {
+  for (auto entry = entries_.end(); total > budget && entry != entries_.begin();) {
     --entry;
     if (entry->in_reach || (entry->last_frame && *entry->last_frame >= spared_frame)) continue;
     if (entry->in_planes()) give_up_texture(*entry);  // which stays in memory, as a spare

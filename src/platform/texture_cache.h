@@ -70,8 +70,9 @@ class TextureCache {
   [[nodiscard]] bool in_last_frame(const Entry& entry) const {
     return entry.last_frame && *entry.last_frame + 1 >= frame_;
   }
-  // Spares the entries in reach or drawn in this frame or later, and says what is left.
-  std::size_t drop_beyond_budget(unsigned spared_frame);
+  // Spares the entries in reach or drawn in this frame or later, and says what is left. Leaves
+  // room for `coming` bytes more.
+  std::size_t drop_beyond_budget(unsigned spared_frame, std::size_t coming = 0);
 
   SDL_Renderer& renderer_;
   std::size_t budget_;

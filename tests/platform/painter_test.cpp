@@ -173,6 +173,9 @@ TEST_F(TextureCacheTest, TheWaysOnKeptAreWhatFitsBesideTheLastFrame) {
   EXPECT_THAT(reach({"a", "b"}), IsEmpty());
   offer("x");
   EXPECT_EQ(held("abcx"), "a.c.");
+  // What is wanted anew has its room made at once, before it is decoded.
+  EXPECT_THAT(reach({"y"}), ElementsAre("y"));
+  EXPECT_EQ(held("ac"), ".c");
 }
 
 // A picture of 64 x 32 pixels whose colours change slowly, as a view's do, saved as a lossy WebP
