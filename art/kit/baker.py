@@ -10,10 +10,10 @@ import numpy as np
 from mathutils import Vector
 from PIL import Image, ImageFilter
 
-from . import aims, crew, layout, memory, targets
+from . import aims, crew, develop, layout, memory, targets
 from .layout import PICTURE, SMALLEST_TARGET, Box, placed
 from .parts import Part
-from .photographer import FINAL, Photo, Photographer, difference
+from .photographer import FINAL, NEAR, Photo, Photographer, difference, spread
 from .renderer import Renderer
 from .room import Thing, clip, label, overlay, piece
 from .sheets import Proof, write_sheets, write_state_sheets
@@ -267,9 +267,18 @@ class _Shot:
             pixels |= targets.mask_of(self.camera.bounds(zone, self.pose))
         return targets.measured(name, pixels)
 
-    def _patch(self, name, below, photo):
-        patch = difference(below.picture, photo.picture)
+    def _patch(self, name, below, photo, within=None):
+        patch = difference(below.picture, photo.picture, within)
         return patch and (*patch, self.baker.save(name, patch[0], 88))
+
+    def _near(self, numbers, photo):
+        """Where a remembered thing's change can show: on and around the thing in either picture,
+        and wherever light or shade shifts evenly. Elsewhere a final's two renders differ by
+        grain alone, which would make the overlay as large as the picture."""
+        index = np.isin(self.photo.part_numbers, numbers) | np.isin(photo.part_numbers, numbers)
+        radius = max(1, round(NEAR * index.shape[1] / PICTURE.w / 2))
+        around = develop.blurred(index.astype(np.float32), radius) > 0
+        return _scaled(around, photo.picture.size) | spread(self.photo.picture, photo.picture)
 
     def _hotspot(self, name, parts):
         hotspot, mark = aims.split(parts)
@@ -293,7 +302,7 @@ class _Shot:
             photo = self.baker.photographer.photo(title, self.camera, pose, faint=True)
             # Where the index shows none of the thing, a change is noise or light through a door.
             shown = any(memory.seen(numbers, each.part_numbers) for each in (self.photo, photo))
-            patch = shown and self._patch(title, self.photo, photo)
+            patch = shown and self._patch(title, self.photo, photo, self._near(numbers, photo))
             if not patch:
                 continue
             sprite, box, picture = patch
