@@ -7,9 +7,11 @@
 //                          shows a view not seen before in the pass
 //   wait MS                time to let pass
 //   pass N                 the Nth pass begins
+//   play NAME              the playthrough of that name begins
 //   store KEY              before the launch, the progress that unlocks everything
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -47,6 +49,7 @@ class Player {
   void play(const std::string& path) {
     std::ifstream script(path);
     if (!script) throw FileError(path, "cannot be opened");
+    std::cout << "play " << std::filesystem::path(path).stem().string() << '\n';
     for (std::string line; std::getline(script, line);) {
       if (Words words(line); words.skip("tap")) {
         click(replay_.tap_point(words));

@@ -162,10 +162,19 @@ def drain(program):
 def footprint(program):
     """Its resident memory and the peak of it, in bytes, as /proc and a system monitor tell them."""
     status = Path(f"/proc/{program.pid}/status").read_text()
-    return [
-        int(re.search(rf"^{field}:\s+(\d+) kB", status, re.MULTILINE)[1]) * 1024
+    return {
+        field: int(re.search(rf"^{field}:\s+(\d+) kB", status, re.MULTILINE)[1]) * 1024
         for field in ("VmRSS", "VmHWM")
-    ]
+    }
+
+
+def logged_footprint(program, when):
+    """The footprint, told on the standard error as well, so that a growth can be traced to a
+    level."""
+    sizes = footprint(program)
+    told = ", ".join(f"{field} {size / MEGABYTE:.1f} MB" for field, size in sizes.items())
+    print(f"{when}: {told}", file=sys.stderr, flush=True)
+    return list(sizes.values())
 
 
 def xdotool(*words, environment=None):
@@ -212,11 +221,13 @@ def window_run(renderer, size, passes):
     """Plays the playthroughs in the real game, clicked in its window as a player does, pausing
     after each click until the game idles. Those of the tutorials need a fresh install, so they
     are left out. Returns the seconds from each click to its frame of a new view in the first pass,
-    and the resident memory and its peak at the end of each pass."""
+    and the resident memory and its peak at the end of each pass, which it tells at the end of
+    each playthrough too."""
     scripts = [each for each in PLAYTHROUGHS if each.name.startswith("level")]
     command = [BUILD / "bench-clicks", *size, passes, *scripts]
     plan = subprocess.check_output(list(map(str, command)), text=True).splitlines()
     taps, memory = [], []
+    played, number = None, 0  # the playthrough and the pass under way
     with tempfile.TemporaryDirectory() as data_folder, desktop_for(size) as display:
         store = Path(data_folder) / "latchkey"
         store.mkdir()
@@ -239,8 +250,14 @@ def window_run(renderer, size, passes):
                 word, *values = line.split()
                 if word == "wait":
                     time.sleep(int(values[0]) / 1000)
-                elif word == "pass" and values[0] != "1":
-                    memory.append(footprint(game))
+                elif word == "play":
+                    if played:
+                        logged_footprint(game, f"pass {number}, after {played}")
+                    played = values[0]
+                elif word == "pass":
+                    if played:
+                        memory.append(logged_footprint(game, f"pass {number}, after {played}"))
+                    played, number = None, int(values[0])
                 elif word == "click":
                     x, y, changes, new = values
                     drain(game)
@@ -250,7 +267,7 @@ def window_run(renderer, size, passes):
                     if new == "1" and len(memory) == 0:
                         taps.append(seconds)
                     next_event(game, "idle")
-            memory.append(footprint(game))
+            memory.append(logged_footprint(game, f"pass {number}, after {played}"))
     return taps, memory
 
 

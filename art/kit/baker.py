@@ -3,6 +3,7 @@
 import json
 import time
 from collections import ChainMap
+from collections.abc import Iterable
 from itertools import combinations
 from typing import NamedTuple
 
@@ -10,10 +11,10 @@ import numpy as np
 from mathutils import Vector
 from PIL import Image, ImageFilter
 
-from . import aims, crew, layout, memory, targets
+from . import aims, crew, develop, layout, memory, targets
 from .layout import PICTURE, SMALLEST_TARGET, Box, placed
 from .parts import Part
-from .photographer import FINAL, Photo, Photographer, difference
+from .photographer import FINAL, NEAR, Photo, Photographer, difference, spread
 from .renderer import Renderer
 from .room import Thing, clip, label, overlay, piece
 from .sheets import Proof, write_sheets, write_state_sheets
@@ -77,8 +78,8 @@ class RoomBaker:
         hands = min(3, 1 + len(batches) // 3) if self.photographer.quality == FINAL else 1
         done = ChainMap(*crew.shared_out(list(batches.values()), self._bake_batch, hands))
         results = [done[name] for name in jobs if name in done]
-        entries = self._baked_before(folder) if only else {}
-        entries |= {name: result.entries for name, result in done.items()}
+        before = self._baked_before(folder) if only else {}
+        entries = before | {name: result.entries for name, result in done.items()}
 
         def gathered(*kinds):
             names = [name for name, (job, _) in jobs.items() if job in kinds]
@@ -92,9 +93,15 @@ class RoomBaker:
             objects=gathered(self._screen, self._item),
             inside=closeups and {"examine_mc": closeups},
         )
-        if not only:
-            for stale in set(folder.glob("*.webp")).difference(*(each.files for each in results)):
-                stale.unlink()
+        if only:
+            # What the views baked again named before and nothing names now.
+            kept = _pictures(entries.values())
+            stale = {folder.parent / each for each in _pictures(before.get(name) for name in done)}
+            stale -= {folder.parent / each for each in kept}
+        else:
+            stale = set(folder.glob("*.webp")).difference(*(each.files for each in results))
+        for each in stale:
+            each.unlink(missing_ok=True)
         self._write_sheets(results)
         return [fault for each in results for fault in each.faults]
 
@@ -267,9 +274,18 @@ class _Shot:
             pixels |= targets.mask_of(self.camera.bounds(zone, self.pose))
         return targets.measured(name, pixels)
 
-    def _patch(self, name, below, photo):
-        patch = difference(below.picture, photo.picture)
+    def _patch(self, name, below, photo, within=None):
+        patch = difference(below.picture, photo.picture, within)
         return patch and (*patch, self.baker.save(name, patch[0], 88))
+
+    def _near(self, numbers, photo):
+        """Where a remembered thing's change can show: on and around the thing in either picture,
+        and wherever light or shade shifts evenly. Elsewhere a final's two renders differ by
+        grain alone, which would make the overlay as large as the picture."""
+        index = np.isin(self.photo.part_numbers, numbers) | np.isin(photo.part_numbers, numbers)
+        radius = max(1, round(NEAR * index.shape[1] / PICTURE.w / 2))
+        around = develop.blurred(index.astype(np.float32), radius) > 0
+        return _scaled(around, photo.picture.size) | spread(self.photo.picture, photo.picture)
 
     def _hotspot(self, name, parts):
         hotspot, mark = aims.split(parts)
@@ -293,7 +309,7 @@ class _Shot:
             photo = self.baker.photographer.photo(title, self.camera, pose, faint=True)
             # Where the index shows none of the thing, a change is noise or light through a door.
             shown = any(memory.seen(numbers, each.part_numbers) for each in (self.photo, photo))
-            patch = shown and self._patch(title, self.photo, photo)
+            patch = shown and self._patch(title, self.photo, photo, self._near(numbers, photo))
             if not patch:
                 continue
             sprite, box, picture = patch
@@ -479,6 +495,17 @@ def _laid(picture, sprite, box):
     sprite = sprite.resize((round(box.w * scale), round(box.h * scale)), Image.BICUBIC)
     laid.alpha_composite(sprite, (round((box.x - PICTURE.x) * scale), round(box.y * scale)))
     return laid.convert("RGB")
+
+
+def _pictures(entries):
+    """Every picture that layout entries name, wherever in them it stands."""
+    if isinstance(entries, str):
+        return {entries} if entries.endswith(".webp") else set()
+    if isinstance(entries, dict):
+        entries = entries.values()
+    if not isinstance(entries, Iterable):
+        return set()
+    return set().union(*(_pictures(each) for each in entries))
 
 
 def _covered(overlay, size):

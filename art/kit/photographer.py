@@ -34,6 +34,10 @@ NOTICEABLE = 0.014
 # The step that a patch of a remembered state is cut at (see `difference`), in the same units.
 FAINT = 5 / 255
 FEATHER = 6
+# How far from a remembered thing its change may show without spreading evenly (its contact
+# shadow, the inside that it uncovers), and how wide a change elsewhere must spread to count,
+# in stage units.
+NEAR = 8
 
 
 class Photo(NamedTuple):
@@ -155,6 +159,15 @@ def difference(before, after, within=None):
     patch.putalpha(mask)
     left, top, right, bottom = (edge / scale for edge in window)
     return patch.crop(window), Box(left + PICTURE.x, top, right - left, bottom - top)
+
+
+def spread(before, after):
+    """Where two renders of one view differ evenly over an area, as light and shade do, rather
+    than by grain or a lone bright speck, which differ at random from one pixel to the next."""
+    scale = after.width / PICTURE.w
+    change = np.asarray(after, np.float32) - np.asarray(before, np.float32)
+    even = develop.blurred(change.transpose(2, 0, 1), round(NEAR * scale))
+    return abs(even).max(0) > NOTICEABLE * 1.5 * 255
 
 
 def _whole_where_alike(mask, change):

@@ -101,6 +101,11 @@ void bleed_edges(SDL_Surface& image) {
   }
 }
 
+// As SDL lays planes out: each right after the one before, colour at half the size each way.
+std::size_t plane_bytes(int width, int height) {
+  return std::size_t{1} * width * height + std::size_t{2} * ((width + 1) / 2) * ((height + 1) / 2);
+}
+
 // The planes as the file holds them, scaled while they are decoded; null if the picture has
 // transparency or is not WebP.
 std::vector<std::uint8_t> load_planes(const std::string& path, int width, int height) {
@@ -112,11 +117,10 @@ std::vector<std::uint8_t> load_planes(const std::string& path, int width, int he
     throw FileError(path, "is not a whole WebP picture");
   }
   if (webp.input.has_alpha) return {};
-  // As SDL lays them out: each plane right after the one before, colour rows half as long.
   const int colour_width = (width + 1) / 2;
   const std::size_t brightness = std::size_t{1} * width * height;
   const std::size_t colour = std::size_t{1} * colour_width * ((height + 1) / 2);
-  std::vector<std::uint8_t> planes(brightness + 2 * colour);
+  std::vector<std::uint8_t> planes(plane_bytes(width, height));
   webp.options.use_scaling = 1;
   webp.options.scaled_width = width;
   webp.options.scaled_height = height;
@@ -137,6 +141,44 @@ std::vector<std::uint8_t> load_planes(const std::string& path, int width, int he
 }
 
 }  // namespace
+
+std::size_t decoded_bytes(const std::string& path, int width, int height, bool planes) {
+  // Enough for the header of a WebP file, the extended one included, and for a PNG file's.
+  constexpr std::size_t kHeader = 64;
+  std::string header;
+  try {
+    if (const File file = open_regular_file_if_any(path)) header = read_up_to(*file, kHeader, path);
+  } catch (const FileError&) {
+    return 0;
+  }
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(header.data());
+  int own_width = 0;
+  int own_height = 0;
+  bool alpha = true;
+  if (path.ends_with(".png")) {
+    // The image header's width and height follow the signature, as big-endian numbers.
+    constexpr std::size_t kSize = 16;
+    if (header.size() < kSize + 8) return 0;
+    const auto big_endian = [&](std::size_t at) {
+      return bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+    };
+    own_width = big_endian(kSize);
+    own_height = big_endian(kSize + 4);
+  } else if (WebPBitstreamFeatures features{};
+             WebPGetFeatures(bytes, header.size(), &features) == VP8_STATUS_OK) {
+    own_width = features.width;
+    own_height = features.height;
+    alpha = features.has_alpha != 0;
+  } else {
+    return 0;
+  }
+  if (width == 0) {
+    width = own_width;
+    height = own_height;
+  }
+  // Pixels take 4 bytes in the rows that SDL aligns to 4 bytes.
+  return planes && !alpha ? plane_bytes(width, height) : std::size_t{4} * width * height;
+}
 
 Picture::Picture(Surface image)
     : pixels(std::move(image)), width(pixels ? pixels->w : 0), height(pixels ? pixels->h : 0) {}

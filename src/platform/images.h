@@ -34,6 +34,12 @@ struct Picture {
 // The same in as little memory as it can wait in.
 [[nodiscard]] Picture load_picture(const std::string& path, int width, int height);
 
+// The bytes that load_picture, or load_image where `planes` is false, will hold for this file at
+// this size, or at its own where `width` is 0, as the file's first bytes tell; 0 if they tell
+// nothing, so that the failure is met where the picture is decoded.
+[[nodiscard]] std::size_t decoded_bytes(const std::string& path, int width, int height,
+                                        bool planes);
+
 void save_png(SDL_Surface& image, const std::string& path);
 
 }  // namespace latchkey

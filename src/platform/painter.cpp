@@ -69,13 +69,12 @@ Picture decode(const std::string& assets, const std::string& name, bool planes) 
   return planes ? load_picture(path, size->x, size->y) : load_image(path, size->x, size->y);
 }
 
-// What a view decoded ahead will hold, in planes or in pixels. The smaller pictures that stand on
-// views are left out: they are few bytes beside it.
-std::size_t bytes_ahead(const std::string& name, bool planes) {
+// What a picture will hold once decoded, by either kind of name.
+std::size_t bytes_ahead(const std::string& assets, const std::string& name, bool planes) {
   const std::optional<SDL_Point> size = sized_at(name);
-  if (!size) return 0;
-  const std::size_t pixels = std::size_t{1} * size->x * size->y;
-  return planes ? pixels * 3 / 2 : pixels * 4;
+  if (!size) return decoded_bytes(assets + "/" + name, 0, 0, false);
+  const std::string path = assets + "/" + name.substr(0, name.rfind(kSizedAt));
+  return decoded_bytes(path, size->x, size->y, planes);
 }
 
 bool encloses(const Rect& outer, const Rect& inner) {
@@ -83,8 +82,9 @@ bool encloses(const Rect& outer, const Rect& inner) {
          outer.top <= inner.top && inner.top + inner.height <= outer.top + outer.height;
 }
 
-// What a menu's or a close-up's backdrop hides need be neither decoded nor drawn.
-std::vector<Shown> without_hidden(std::vector<Shown> shown) {
+// What a menu's or a close-up's backdrop hides need be neither decoded nor drawn. Those are put
+// in `hidden`.
+std::vector<Shown> without_hidden(std::vector<Shown> shown, std::vector<Shown>& hidden) {
   std::vector<Rect> backdrops;
   for (auto top = shown.rbegin(); top != shown.rend(); ++top) {
     const Rect bounds = top->box.bounds();
@@ -95,7 +95,10 @@ std::vector<Shown> without_hidden(std::vector<Shown> shown) {
       backdrops.push_back(bounds);
     }
   }
-  std::erase_if(shown, [](const Shown& each) { return each.alpha == 0; });
+  const auto unseen = std::stable_partition(shown.begin(), shown.end(),
+                                            [](const Shown& each) { return each.alpha != 0; });
+  hidden.assign(std::make_move_iterator(unseen), std::make_move_iterator(shown.end()));
+  shown.erase(unseen, shown.end());
   return shown;
 }
 
@@ -137,7 +140,8 @@ void Painter::paint(const Stage& stage, const LocalBanner& banner) {
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(&renderer_);
 
-  const std::vector<Shown> shown = without_hidden(stage.shown());
+  std::vector<Shown> hidden;
+  const std::vector<Shown> shown = without_hidden(stage.shown(), hidden);
   // What the frame shows and the cache lacks is decoded side by side, here and by the threads.
   std::vector<std::string> missing;
   for (const Shown& each : shown) {
@@ -156,30 +160,35 @@ void Painter::paint(const Stage& stage, const LocalBanner& banner) {
          {whole(place->left), whole(place->top), whole(place->width), whole(place->height)}, {});
   }
 
-  std::vector<std::string> reach;
-  for (const InReach& each : stage.in_reach()) {
-    reach.push_back(picture_name(each.picture, each.box, viewport));
-  }
-  textures_.set_reach(reach);
   textures_.end_frame();
-  ahead_.want(affordable(reach));
+  // Those that the cache would refuse for want of room are not decoded at all, so that a screen
+  // that reaches many spends neither the cores nor the memory on pictures that it would throw away.
+  ahead_.want(textures_.keep_in_reach(likeliest_first(stage.in_reach(), hidden, viewport),
+                                      [this](const std::string& name) { return estimate(name); }));
 }
 
-// The likeliest ways on come first. Those that the cache would refuse for want of room are not
-// decoded at all, so that a screen that reaches many spends neither the cores nor the memory on
-// pictures that it would throw away.
-std::vector<std::string> Painter::affordable(const std::vector<std::string>& reach) const {
-  const bool planes = is_software(renderer_);
-  std::size_t room = textures_.room_beside_last_frame();
-  std::vector<std::string> wanted;
-  for (const std::string& name : reach) {
-    const std::optional<std::size_t> held = textures_.bytes_of(name);
-    const std::size_t bytes = held ? *held : bytes_ahead(name, planes);
-    if (bytes > room) break;
-    room -= bytes;
-    if (!held) wanted.push_back(name);
+// What several screens show comes first: the border of every close-up, or the view that a close-up
+// hides on the stage and that its way back shows. Then what one way shows, the nearest hotspot's
+// first.
+std::vector<std::string> Painter::likeliest_first(std::vector<InReach> reach,
+                                                  const std::vector<Shown>& hidden,
+                                                  const Viewport& viewport) {
+  for (InReach& each : reach) {
+    const auto same = [&](const Shown& under) { return under.object->picture() == each.picture; };
+    if (std::any_of(hidden.begin(), hidden.end(), same)) ++each.ways;
   }
-  return wanted;
+  std::stable_partition(reach.begin(), reach.end(),
+                        [](const InReach& each) { return each.ways > 1; });
+  std::vector<std::string> names;
+  names.reserve(reach.size());
+  for (const InReach& each : reach) names.push_back(picture_name(each.picture, each.box, viewport));
+  return names;
+}
+
+std::size_t Painter::estimate(const std::string& name) {
+  const auto [known, added] = estimates_.try_emplace(name);
+  if (added) known->second = bytes_ahead(assets_, name, is_software(renderer_));
+  return known->second;
 }
 
 bool Painter::prepare_ahead() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/decode_ahead.h"
@@ -49,13 +50,18 @@ class Painter {
   const TextureCache::Entry& picture(const std::string& name);
   const TextureCache::Entry& white();
   void keep_decoded_ahead();
-  [[nodiscard]] std::vector<std::string> affordable(const std::vector<std::string>& reach) const;
+  [[nodiscard]] static std::vector<std::string> likeliest_first(std::vector<InReach> reach,
+                                                                const std::vector<Shown>& hidden,
+                                                                const Viewport& viewport);
+  // The bytes that a picture will hold decoded, as its file tells, read once.
+  std::size_t estimate(const std::string& name);
 
   SDL_Renderer& renderer_;
   std::string assets_;
   std::string fonts_folder_;
   std::optional<Fonts> fonts_;
   TextureCache textures_;
+  std::unordered_map<std::string, std::size_t> estimates_;
   DecodeAhead ahead_;
 };
 

@@ -44,24 +44,37 @@ bool TextureCache::contains(const std::string& key) const {
   return std::find_if(entries_.begin(), entries_.end(), with_key(key)) != entries_.end();
 }
 
-void TextureCache::set_reach(const std::vector<std::string>& keys) {
-  for (Entry& entry : entries_) {
-    entry.in_reach = std::find(keys.begin(), keys.end(), entry.key) != keys.end();
-  }
-}
-
-std::optional<std::size_t> TextureCache::bytes_of(const std::string& key) const {
-  const auto found = std::find_if(entries_.begin(), entries_.end(), with_key(key));
-  if (found == entries_.end()) return std::nullopt;
-  return found->bytes();
-}
-
-std::size_t TextureCache::room_beside_last_frame() const {
+std::vector<std::string> TextureCache::keep_in_reach(
+    const std::vector<std::string>& keys,
+    const std::function<std::size_t(const std::string&)>& estimate) {
   std::size_t held = spare_ ? texture_bytes(spare_.get()) : 0;
-  for (const Entry& entry : entries_) {
-    if (entry.last_frame && *entry.last_frame + 1 >= frame_) held += entry.bytes();
+  for (Entry& entry : entries_) {
+    entry.in_reach = false;
+    if (in_last_frame(entry)) held += entry.bytes();
   }
-  return budget_ > held ? budget_ - held : 0;
+  std::size_t room = budget_ > held ? budget_ - held : 0;
+  std::size_t coming = 0;
+  std::vector<std::string> lacking;
+  for (const std::string& key : keys) {
+    const auto found = std::find_if(entries_.begin(), entries_.end(), with_key(key));
+    const bool counted = found != entries_.end() && in_last_frame(*found);
+    const std::size_t bytes = counted                   ? 0
+                              : found != entries_.end() ? found->bytes()
+                                                        : estimate(key) + sizeof(Entry);
+    // A later one, less likely, may still fit where this does not.
+    if (bytes > room) continue;
+    room -= bytes;
+    if (found == entries_.end()) {
+      lacking.push_back(key);
+      coming += bytes;
+    } else {
+      found->in_reach = true;
+    }
+  }
+  // Room is made before they are decoded, so that they and what they replace are never held
+  // together.
+  drop_beyond_budget(frame_ == 0 ? 0 : frame_ - 1, coming);
+  return lacking;
 }
 
 void TextureCache::offer(std::string key, Picture image) {
@@ -147,11 +160,12 @@ void TextureCache::end_frame() {
   ++frame_;
 }
 
-std::size_t TextureCache::drop_beyond_budget(unsigned spared_frame) {
+std::size_t TextureCache::drop_beyond_budget(unsigned spared_frame, std::size_t coming) {
+  const std::size_t budget = budget_ > coming ? budget_ - coming : 0;
   std::size_t total = 0;
   for (const Entry& entry : entries_) total += entry.bytes();
   if (spare_) total += texture_bytes(spare_.get());
-  for (auto entry = entries_.end(); total > budget_ && entry != entries_.begin();) {
+  for (auto entry = entries_.end(); total > budget && entry != entries_.begin();) {
     --entry;
     if (entry->in_reach || (entry->last_frame && *entry->last_frame >= spared_frame)) continue;
     if (entry->in_planes()) give_up_texture(*entry);  // which stays in memory, as a spare

@@ -38,12 +38,13 @@ class TextureCache {
   // Calls `make` if the key is new. The entry lasts at least until the end of the frame.
   const Entry& get(const std::string& key, const std::function<Picture()>& make);
   [[nodiscard]] bool contains(const std::string& key) const;
-  // Marks what the next tap may show, in place of what the last one might have.
-  void set_reach(const std::vector<std::string>& keys);
-  // The bytes that an entry holds, if there is one.
-  [[nodiscard]] std::optional<std::size_t> bytes_of(const std::string& key) const;
-  // What the budget leaves beside the last frame drawn, which is kept whatever else comes.
-  [[nodiscard]] std::size_t room_beside_last_frame() const;
+  // Tells what the next tap may show, the likeliest first, in place of what the last one might
+  // have. Of those, it keeps what the budget has room for beside the last frame drawn, which stays
+  // whatever else comes, and lets the rest go. Returns those kept that it lacks, to be decoded
+  // ahead, `estimate` saying the bytes that each will hold.
+  std::vector<std::string> keep_in_reach(
+      const std::vector<std::string>& keys,
+      const std::function<std::size_t(const std::string&)>& estimate);
   // A picture decoded ahead, in reach. It counts as the latest, and makes room by dropping the
   // entries unused for longest, but none of the last frame's or in reach; else it goes itself.
   void offer(std::string key, Picture image);
@@ -66,8 +67,12 @@ class TextureCache {
   void upload(Entry& entry);
   Texture texture_from_planes(const Picture& picture);
   void give_up_texture(Entry& entry);
-  // Spares the entries in reach or drawn in this frame or later, and says what is left.
-  std::size_t drop_beyond_budget(unsigned spared_frame);
+  [[nodiscard]] bool in_last_frame(const Entry& entry) const {
+    return entry.last_frame && *entry.last_frame + 1 >= frame_;
+  }
+  // Spares the entries in reach or drawn in this frame or later, and says what is left. Leaves
+  // room for `coming` bytes more.
+  std::size_t drop_beyond_budget(unsigned spared_frame, std::size_t coming = 0);
 
   SDL_Renderer& renderer_;
   std::size_t budget_;

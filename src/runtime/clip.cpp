@@ -62,13 +62,6 @@ void Clip::on_every_view(Script script) {
   on_views(1, std::numeric_limits<int>::max(), std::move(script));
 }
 
-std::vector<Object*> Clip::objects() const {
-  std::vector<Object*> objects(objects_.size());
-  std::transform(objects_.begin(), objects_.end(), objects.begin(),
-                 [](auto& object) { return object.get(); });
-  return objects;
-}
-
 Object* Clip::find(std::string_view name) const {
   const auto found = std::find_if(objects_.begin(), objects_.end(),
                                   [name](auto& object) { return object->name() == name; });
@@ -116,7 +109,10 @@ void Clip::enter_view() {
   const unsigned entry = ++entries_;
   const auto superseded = [&] { return entries_ != entry; };
 
-  for (Object* object : objects()) {
+  // A clip's set-up may show another view of this one.
+  std::vector<Object*> shown;
+  for (const auto& object : objects_) shown.push_back(object.get());
+  for (Object* object : shown) {
     if (Clip* clip = object->as_clip()) clip->start();
     if (superseded()) return;
   }

@@ -22,7 +22,8 @@ struct Inherited {
 };
 
 void collect(const Clip& clip, const Inherited& above, std::vector<Shown>& shown) {
-  for (Object* object : clip.objects()) {
+  for (const auto& owned : clip.objects()) {
+    Object* object = owned.get();
     if (!object->visible()) continue;
     const ObjectLayout& layout = object->layout();
     const Inherited own{above.alpha * object->alpha(),
@@ -41,9 +42,9 @@ void collect(const Clip& clip, const Inherited& above, std::vector<Shown>& shown
 // As hit_test(shown(), point) finds it, from the top down and without listing all that is shown,
 // since this runs twice in every tap.
 Object* topmost_at(const Clip& clip, bool mouse_enabled, Point point) {
-  const std::vector<Object*> objects = clip.objects();
+  const auto objects = clip.objects();
   for (auto each = objects.rbegin(); each != objects.rend(); ++each) {
-    Object* object = *each;
+    Object* object = each->get();
     if (!object->visible()) continue;
     const bool enabled = mouse_enabled && object->mouse_enabled();
     // What a clip holds is drawn over it.
@@ -59,6 +60,12 @@ Object* topmost_at(const Clip& clip, bool mouse_enabled, Point point) {
   return nullptr;
 }
 
+InReach* find_picture(std::vector<InReach>& pictures, const std::string& picture) {
+  const auto found = std::find_if(pictures.begin(), pictures.end(),
+                                  [&](const InReach& each) { return each.picture == picture; });
+  return found == pictures.end() ? nullptr : &*found;
+}
+
 // What a view shows as it is first entered; a clip within it starts on its first view. `place` is
 // where the clip's box stands on the stage.
 void add_pictures(const ObjectLayout& clip, int view, const Area& place,
@@ -69,9 +76,7 @@ void add_pictures(const ObjectLayout& clip, int view, const Area& place,
     const Rect& box = object->box;
     const Area area =
         carry({box.middle(), box.width, box.height, object->rotation}, clip.box, place);
-    const auto same = [&](const InReach& other) { return other.picture == object->picture; };
-    if (!object->picture.empty() &&
-        std::find_if(pictures.begin(), pictures.end(), same) == pictures.end()) {
+    if (!object->picture.empty() && !find_picture(pictures, object->picture)) {
       pictures.push_back({object->picture, area});
     }
     if (object->kind == Kind::kClip) add_pictures(*object, 1, area, pictures);
@@ -80,7 +85,7 @@ void add_pictures(const ObjectLayout& clip, int view, const Area& place,
 
 // At any depth, shown or not.
 const Clip* clip_named(const Clip& clip, const std::string& name) {
-  for (Object* object : clip.objects()) {
+  for (const auto& object : clip.objects()) {
     const Clip* nested = object->as_clip();
     if (!nested) continue;
     if (object->name() == name) return nested;
@@ -119,6 +124,7 @@ std::vector<std::string> Stage::pictures_in_reach() const {
 std::vector<InReach> Stage::in_reach() const {
   const std::vector<Shown> on_show = shown();
   std::vector<InReach> pictures;
+  std::vector<std::pair<const Clip*, int>> screens;
   for (auto top = on_show.rbegin(); top != on_show.rend(); ++top) {
     if (!top->takes_taps) continue;
     for (const Destination& destination : top->object->reach()) {
@@ -128,8 +134,21 @@ std::vector<InReach> Stage::in_reach() const {
       if (!clip) continue;
       const int view =
           destination.onward != 0 ? clip->view() + destination.onward : destination.view;
+      // Another hotspot's way to the same screen shows nothing more.
+      if (std::find(screens.begin(), screens.end(), std::pair{clip, view}) != screens.end()) {
+        continue;
+      }
+      screens.emplace_back(clip, view);
       const Area place = clip->parent() ? on_stage(clip->area(), *clip->parent()) : clip->area();
-      add_pictures(clip->layout(), view, place, pictures);
+      std::vector<InReach> way;
+      add_pictures(clip->layout(), view, place, way);
+      for (InReach& each : way) {
+        if (InReach* listed = find_picture(pictures, each.picture)) {
+          ++listed->ways;
+        } else {
+          pictures.push_back(std::move(each));
+        }
+      }
     }
   }
   return pictures;

@@ -27,6 +27,7 @@ struct Shown {
 struct InReach {
   std::string picture;
   Area box;
+  int ways = 1;  // the screens, of those that the shown hotspots lead to, that show it
 };
 
 // The live objects of a layout, and the pointer's way to them.
@@ -52,7 +53,7 @@ class Stage {
   // The pictures, as the layout names them, of the views that one tap on what is shown may lead
   // to, each once, the nearest hotspot's first. Pictures that stand hidden as written are left
   // out, unless a room may show them by its flags; a handler that does not tell its reach adds
-  // none.
+  // none. A picture that several ways show is listed where the first of them lists it.
   [[nodiscard]] std::vector<std::string> pictures_in_reach() const;
   // The same with the places where they first stand.
   [[nodiscard]] std::vector<InReach> in_reach() const;

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <png.h>
 #include <webp/encode.h>
@@ -6,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@
 
 namespace latchkey {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 class PainterTest : public testing::Test {
  protected:
@@ -100,6 +105,15 @@ class TextureCacheTest : public testing::Test {
     cache.end_frame();
   }
   void offer(const char* key) { cache.offer(key, opaque_surface(100, 100)); }
+  // The pictures that the cache lacks of those it keeps in reach, each of them estimated as what
+  // `offer` gives, or as `sizes` tells.
+  std::vector<std::string> reach(const std::vector<std::string>& keys,
+                                 const std::map<std::string, std::size_t>& sizes = {}) {
+    return cache.keep_in_reach(keys, [&](const std::string& key) {
+      const auto size = sizes.find(key);
+      return size == sizes.end() ? std::size_t{100 * 100 * 4} : size->second;
+    });
+  }
   // KEYS, with a dot for each picture that the cache does not hold.
   std::string held(const std::string& keys) const {
     std::string shown;
@@ -125,7 +139,7 @@ TEST_F(TextureCacheTest, WhatIsDecodedAheadIsDrawnWithoutDecodingButSparesTheLas
   EXPECT_EQ(held("abcde"), ".bc..");
   EXPECT_TRUE(cache.upload_ahead());
   EXPECT_FALSE(cache.upload_ahead());
-  cache.set_reach({"d", "e"});
+  reach({"d", "e"});
   offer("d");
   EXPECT_EQ(held("abcde"), ".b.d.");
   draw("bd");
@@ -137,26 +151,31 @@ TEST_F(TextureCacheTest, WhatIsDecodedAheadIsDrawnWithoutDecodingButSparesTheLas
 TEST_F(TextureCacheTest, WhatTheNextTapMayShowStaysAndAPictureWithoutRoomGoesItself) {
   draw("a");
   draw("b");
-  cache.set_reach({"a"});
+  reach({"a"});
   offer("c");
   EXPECT_EQ(held("abc"), "ab.");
-  cache.set_reach({"c"});
+  reach({"c"});
   offer("c");
   EXPECT_EQ(held("abc"), ".bc");
   draw("b");
   EXPECT_EQ(held("abc"), ".bc");
 }
 
-// What a screen's ways on may take without pushing anything out: the budget less the last frame.
-TEST_F(TextureCacheTest, TheRoomForWaysOnIsWhatTheLastFrameLeaves) {
-  EXPECT_EQ(cache.room_beside_last_frame(), 100'000U);
-  EXPECT_FALSE(cache.bytes_of("a"));
+// A screen's ways on take what the budget leaves beside the last frame, the likeliest first, and
+// what does not fit makes way for them.
+TEST_F(TextureCacheTest, TheWaysOnKeptAreWhatFitsBesideTheLastFrame) {
   draw("ab");
-  const std::size_t one = cache.bytes_of("a").value();
-  EXPECT_GE(one, 40'000U);
-  EXPECT_EQ(cache.room_beside_last_frame(), 100'000 - 2 * one);
+  // "a" is held with the frame; "d" is too large for the rest, but "e" after it is not.
+  EXPECT_THAT(reach({"a", "c", "d", "e"}, {{"c", 10'000}, {"d", 30'000}, {"e", 1'000}}),
+              ElementsAre("c", "e"));
   draw("c");
-  EXPECT_EQ(cache.room_beside_last_frame(), 100'000 - one);
+  // "a" is the likelier, and "b" is let go to make room for it.
+  EXPECT_THAT(reach({"a", "b"}), IsEmpty());
+  offer("x");
+  EXPECT_EQ(held("abcx"), "a.c.");
+  // What is wanted anew has its room made at once, before it is decoded.
+  EXPECT_THAT(reach({"y"}), ElementsAre("y"));
+  EXPECT_EQ(held("ac"), ".c");
 }
 
 // A picture of 64 x 32 pixels whose colours change slowly, as a view's do, saved as a lossy WebP
@@ -205,6 +224,18 @@ TEST(PictureTest, AnOpaqueWebPWaitsInAThirdOfItsPixelsAndIsDrawnAsThey) {
     }
   }
   EXPECT_LE(most, 8);
+}
+
+// The cache makes room for a picture before it is decoded, by what its file's header tells.
+TEST(PictureTest, WhatAPictureWillHoldIsKnownBeforeItIsDecoded) {
+  const ScratchFolder folder;
+  for (const bool transparent : {false, true}) {
+    const std::string path = save_webp(folder, transparent);
+    EXPECT_EQ(decoded_bytes(path, 95, 47, true), load_picture(path, 95, 47).bytes()) << path;
+    EXPECT_EQ(decoded_bytes(path, 95, 47, false), Picture(load_image(path, 95, 47)).bytes());
+    EXPECT_EQ(decoded_bytes(path, 0, 0, false), Picture(load_image(path)).bytes());
+  }
+  EXPECT_EQ(decoded_bytes(folder.path() + "/missing.webp", 95, 47, true), 0);
 }
 
 // Only the views of the frame hold pixels: one that the frame leaves out hands its texture on to

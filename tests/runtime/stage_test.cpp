@@ -174,7 +174,7 @@ TEST(PicturesInReach, AreWhatTheShownHotspotsMayLeadToAsWritten) {
     {"kind": "picture", "name": "bg", "views": [3], "box": [0, 0, 10, 10], "picture": "three.webp"},
     {"kind": "picture", "name": "mask", "views": [2, 3], "box": [0, 0, 10, 10], "picture": "mask.webp", "visible": false},
     {"kind": "picture", "name": "lamp", "views": [3], "box": [0, 0, 10, 10], "picture": "lit.webp", "visible": false, "when": ["ilamp_01"]},
-    {"kind": "clip", "name": "box", "views": [2], "box": [0, 0, 10, 10], "objects": [
+    {"kind": "clip", "name": "box", "views": [2, 3], "box": [0, 0, 10, 10], "objects": [
       {"kind": "picture", "name": "lid", "views": [1], "box": [0, 0, 10, 10], "picture": "shut.webp"},
       {"kind": "picture", "name": "lid", "views": [2], "box": [0, 0, 10, 10], "picture": "open.webp"}]},
     {"kind": "clip", "name": "dial", "views": [1], "box": [0, 0, 10, 10], "objects": [
@@ -191,14 +191,18 @@ TEST(PicturesInReach, AreWhatTheShownHotspotsMayLeadToAsWritten) {
   stage.root().get("off").on_click(nothing, {{"", 9}});
   stage.root().get("off").set_visible(false);
   EXPECT_THAT(stage.pictures_in_reach(),
-              ElementsAre("three.webp", "lit.webp", "four.webp", "two.webp", "shut.webp"));
+              ElementsAre("three.webp", "lit.webp", "shut.webp", "four.webp", "two.webp"));
 
   // A picture in a clip stands where the clip stands now.
   stage.root().get("dial").set_x(105);
   const std::vector<InReach> places = stage.in_reach();
   ASSERT_EQ(places.size(), 5);
-  EXPECT_EQ(places[2].box.middle.x, 105);
+  EXPECT_EQ(places[3].box.middle.x, 105);
   EXPECT_EQ(places[0].box.middle.x, 5);
+  // Both buttons lead to view 3, which counts once; the box's clip stands on views 2 and 3.
+  EXPECT_EQ(places[0].ways, 1);
+  EXPECT_EQ(places[2].ways, 2);
+  EXPECT_EQ(places[4].ways, 1);
 }
 
 TEST(PicturesInReach, CountOnFromTheViewThatTheTappedObjectsClipShows) {

@@ -170,8 +170,9 @@ room.view(125, at_safe, unlocked, back="back5", opensafe=pier.door)
 room.view(126, at_safe, safe_open, **shut_safe, getkey2=key2)
 room.view(127, at_safe, safe_open, key2.gone, **shut_safe)
 room.view(128, facing(pier.panel, 1.04), pier.painting.open, back="back5", **grips)
-room.view(129, at_door, opendoor=way_out.leaf)
-room.view(130, at_door, opened(way_out), endlevel=way_out.doorway)
+# The painting hangs beside the door, and answers here as it does from the room.
+room.view(129, at_door, opendoor=way_out.leaf, painting=pier.painting)
+room.view(130, at_door, opened(way_out), endlevel=way_out.doorway, painting=pier.painting)
 
 reading = studio(paper, turn=6, tilt=4, roll=-3)
 warming = paper.blank.gone, paper.warming.shown, paper.flame.shown
@@ -184,9 +185,12 @@ room.closeup(15, studio(paper, turn=6, tilt=4, pose=warming), warming, useligher
 room.closeup(16, reading, paper.blank.gone, paper.warmed.shown)
 # The tablet in the hand shows the screen that it was left on, and its button the side last seen.
 scrambled = [tile.turned(y=180) for i, tile in zip(TILES, ipad.all("tile")) if i in UPSIDE_DOWN]
-opened_ipad = ipad.standby.gone, ipad.puzzle.shown, [tile.shown for tile in ipad.all("tile")]
+# Unscrewed, the back panel stands loose behind the tablet, its top showing above the rim.
+panel_off = ipad.hatch.moved(y=0.004, z=0.07)
+shown_tiles = [tile.shown for tile in ipad.all("tile")]
+opened_ipad = ipad.standby.gone, ipad.puzzle.shown, panel_off, shown_tiles
 unscrewed = when("sd_test_", opened_ipad, scrambled)
-solved_ipad = when("ipuz_", ipad.standby.gone, ipad.answer.shown)
+solved_ipad = when("ipuz_", ipad.standby.gone, ipad.answer.shown, panel_off)
 face_down = when("ipadback_", ipad.body.turned(z=180))
 left_on = {
     "ipadopen": overlay(*unscrewed.pose, visible=False),
@@ -194,8 +198,8 @@ left_on = {
 }
 room.closeup(17, studio(ipad, turn=14, tilt=8), openipad=ipad, **left_on)
 room.closeup(18, studio(ipad, turn=168, tilt=8), openipad2=ipad)
-room.closeup(19, screen, ipad.standby.gone, ipad.puzzle.shown, ipadmc=puzzle)
-room.closeup(20, screen, ipad.standby.gone, ipad.answer.shown)
+room.closeup(19, screen, ipad.standby.gone, ipad.puzzle.shown, panel_off, ipadmc=puzzle)
+room.closeup(20, screen, *solved_ipad.pose)
 
 room.item("spoon", 1, studio(spoon, roll=45))
 room.item("key1m", 2, studio(key1, roll=-45))

@@ -23,8 +23,9 @@ def drawer_key():
 
 
 @prop
-def flip_lighter():
-    """0.07 high, with its lid thrown back. Parts: flame (hidden)."""
+def flip_lighter(lid=0):
+    """0.065 high shut; `lid` is how far its lid is thrown back, in degrees. Parts: flame
+    (hidden)."""
     box((0.04, 0.014, 0.042), BRASS, r=0.003)
     slab(rectangle(0.032, 0.034, (0, 0.021), r=0.003), 0.0152, gloss("#20182a"))
     decal(0.028, drawings.flame(), at=(0, -0.0076, 0.021))
@@ -37,9 +38,11 @@ def flip_lighter():
     wheel = [(0, 0), (0.0055, 0), (0.0055, 0.007), (0, 0.007)]
     lathe(wheel, iron(), flutes=12, depth=0.15, at=(0.0125, 0.0035, 0.056), rot=FORWARD)
     box((0.004, 0.009, 0.011), steel, at=(0.0125, 0, 0.045))
-    with frame(at=(-0.02, 0, 0.042), rot=(0, -125, 0)):
+    # The hinge's barrel stands proud of the corner, so that the lid thrown back still reads as
+    # part of the lighter rather than a second block beside it.
+    cyl(0.0032, 0.012, BRASS, at=(-0.0205, 0.006, 0.042), rot=FORWARD)
+    with frame(at=(-0.02, 0, 0.042), rot=(0, -lid, 0)):
         box((0.04, 0.014, 0.023), BRASS, r=0.003, at=(0.02, 0, 0))
-        cyl(0.002, 0.01, BRASS, at=(0, 0.005, 0), rot=FORWARD)
     with part("flame", (-0.002, 0, 0.062), hidden=True, blocks="none"):
         tongue = smooth([(0, 0), (0.007, 0.006), (0.0075, 0.015), (0.003, 0.029), (0, 0.04)])
         lathe(tongue, glow("#ff8a1e", 1.6))
@@ -54,13 +57,14 @@ def secret_paper(code):
     note(drawings.secret_note(code, len(code)), 0.26, 0.5, name="warmed", hidden=True)
     with part("warming", hidden=True):
         note(drawings.half_warmed_note(code), 0.26, 0.5)
-        flip_lighter(at=(-0.025, -0.03, -0.05), rot=(0, -8, 10), scale=1.15, name="held")
+        flip_lighter(110, at=(-0.025, -0.03, -0.05), rot=(0, -8, 10), scale=1.15, name="held")
 
 
 @prop
 def tablet(stops):
     """0.36 x 0.245, centred on its origin. Parts: body, which holds the rest: standby, hatch (on
-    its back), and the hidden screens `puzzle`, with its twenty of `tile`, and `answer`."""
+    its back: the panel that comes away with its screws), and the hidden screens `puzzle`, with
+    its twenty of `tile`, and `answer`."""
     with part("body"):  # all of it, so that it can be turned over
         outline = rectangle(0.366, 0.246, r=0.022)
         slab(outline, 0.012, paint("#c3c9d2", 0.35), r=0.004, at=(0, 0.0075, 0))
@@ -90,8 +94,9 @@ def _tile(picture, column, row):
 
 
 def _hatch():
+    # The recess stays when the panel, its screws still in it, comes away.
+    slab(rectangle(0.236, 0.136, r=0.016), 0.001, matte(INK))
     with part("hatch"):
-        slab(rectangle(0.236, 0.136, r=0.016), 0.001, matte(INK))
         slab(rectangle(0.23, 0.13, r=0.014), 0.005, paint(CORAL, 0.45))
         legend = Canvas(100, 100)
         drawings.draw_power(legend, 50, 38, 22, CREAM)

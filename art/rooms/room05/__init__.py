@@ -38,9 +38,10 @@ lamp((-0.5, -2.1, 1.7), "#ffe2bc", 24, 0.3)
 bed = furniture.bed(at=(-1.72, -0.04, 0))
 commode = furniture.commode(CODE, at=(-0.45, -0.29, 0))
 ledge = furniture.ledge(at=(-0.35, 0, 1.5))
-# It hangs a little crooked until its first tap, which shakes the screwdriver loose.
+# It hangs crooked until its first tap, which knocks it the other way and shakes the screwdriver
+# loose; from then on it rocks between two tilts to that side.
 wall_painting = furniture.hung_painting(
-    pictures.sunflower_field(), at=(-0.35, 0, 2.5), rot=(0, -6, 0), opens=swing(y=-17)
+    pictures.sunflower_field(), at=(-0.35, 0, 2.5), rot=(0, -8, 0), opens=swing(y=6)
 )
 easel = furniture.easel(pictures.study_of(roofs), at=(0.7, -1.0, 0), rot=-8)
 paints = furniture.paint_table(ORDER, at=(1.45, -1.78, 0), rot=-6, scale=0.82)
@@ -52,8 +53,9 @@ seascape, mountains, meadow = (
 )
 drying_line(1.15, [seascape, meadow, mountains], at=(0.35, -0.04, 2.62))
 stretched(seascape, 0.9, at=(0.72, -0.15, 0), rot=(-9, 0, 0))
-stretched(mountains, 0.8, at=(2.86, -0.16, 0), rot=(-11, 0, 0))
-stretched(meadow, 0.6, at=(2.8, -0.27, 0), rot=(-14, 0, 0))
+# Against the side wall, out of the open door's way.
+stretched(mountains, 0.8, at=(3.2, -0.75, 0), rot=(-11, 0, -90))
+stretched(meadow, 0.6, at=(3.12, -0.85, 0), rot=(-14, 0, -90))
 rug((1.5, 1.15), (COBALT, CREAM, CORNFLOWER, SUNFLOWER), oval=True, at=(-0.35, -1.55, 0), rot=60)
 spatter((0.9, -1.5, 0), (0.9, 0.9), 190, 0.05)
 for x, y, rot in (-1.04, -1.2, -70), (-1.02, -1.05, -98):
@@ -85,7 +87,7 @@ with paints.trough:
     # Its broken end rests on the front wall, where it shows from the table's view.
     box_half = items.half_stick(at=(-0.27, 0, 0.022), rot=(-77, 0, -102), scale=1.08)
 with commode.drawer1.linen:
-    alarm = items.alarm_clock(CODE, at=(0, -0.03, 0.055), rot=(-90, 0, -20), scale=1.12)
+    alarm = items.alarm_clock(CODE, at=(0, -0.1, 0.025), rot=(-78, 0, -20), scale=1.12)
 with commode.drawer2.linen:
     brush1 = items.brush(at=(-0.3, 0, 0.025), rot=(0, 88, 8), scale=1.8)
 with alarm.recess:
@@ -111,14 +113,15 @@ at_easel = camera(easel.point(0.26, -0.2, 1.0), 2.4, turn=-12, tilt=11, lens=42)
 at_table = camera(paints.point(0, 0, 0.8), 1.2, turn=-8, tilt=27)
 at_paints = camera(paints.paint_box.point(0.1, 0, 0.1), 0.82, turn=-3, tilt=58)
 at_sheet = camera(pad.point(0, -0.012, 0.016), 0.51, turn=-11, tilt=76, lens=50)
-at_door = camera(way_out.point(z=1.1), 3.9, turn=6, tilt=3, lens=34)
+# The door stands right of the middle and high enough that its open leaf clears the banner.
+at_door = camera(way_out.point(x=-0.45, z=0.9), 4.3, turn=6, tilt=3, lens=34, clear=1.4)
 
 drawer1, drawer2, canvas = commode.drawer1, commode.drawer2, easel.canvas
 in_bed = {"backpillow": bed.pillow, "underbed": bed.gap}
 by_easel = {"usebrush1": easel.paint, "paints2": paints}
 lower_open = {"closedrwr": drawer2, "opendrwr1": drawer1}
 above_table = zone((0.95, 0.05, 1.6), (DOOR_X, -0.05, 0.5))
-askew, straightened = wall_painting.open, wall_painting.turned(y=6)
+askew, tipped = wall_painting.open, wall_painting.turned(y=16)
 washed = pad.dry.gone, pad.washed.shown
 
 room.view(
@@ -137,28 +140,30 @@ room.view(138, at_bed, bed.pillow.open, tape.gone, **in_bed)
 room.view(139, under_bed, glimmer.shown, back="back2", getkey1=key1)
 room.view(140, under_bed, glimmer.shown, key1.gone, back="back2")
 room.view(141, at_commode, opendrwr1=drawer1, opendrwr2=drawer2)
-room.view(142, at_commode, drawer1.open, closedrwr=drawer1, getalarm=alarm)
-room.view(143, at_commode, drawer1.open, alarm.gone, closedrwr=drawer1)
+# Half out, so that the lower drawer's lock still shows beneath it; a tap there shuts it first.
+ajar = drawer1.moved(y=-0.16)
+room.view(142, at_commode, ajar, closedrwr=(drawer1, drawer2), getalarm=alarm)
+room.view(143, at_commode, ajar, alarm.gone, closedrwr=(drawer1, drawer2))
 on_code = commode.solved.shown  # the wheels on the code that opened it
 unlocked = drawer2.open, on_code
 room.view(144, at_commode, unlocked, **lower_open, getbrush1=brush1)
 room.view(145, at_commode, unlocked, brush1.gone, **lower_open)
 room.view(146, facing(commode.panel), back="back3", **commode.digit_lock.objects)
-room.view(148, at_painting, straightened, sd.shown, movesd1=wall_painting, getsd2=sd)
+room.view(148, at_painting, tipped, sd.shown, movesd1=wall_painting, getsd2=sd)
 # The stick's tip past the canvas's edge slides the canvas as well.
 room.view(149, at_easel, **by_easel, moveeasel=(canvas, easel_half))
 room.view(150, at_easel, canvas.open, **by_easel, moveeasel2=canvas, getstick1=easel_half)
 room.view(151, at_easel, canvas.open, easel_half.gone, **by_easel, moveeasel2=canvas)
 room.view(152, at_painting, movesd1=wall_painting)
-room.view(153, at_painting, straightened, askew, sd.shown, movesd2=wall_painting, getsd=sd)
-room.view(154, at_painting, straightened, askew, sd.gone, movesd3=wall_painting)
-room.view(155, at_painting, straightened, sd.gone, movesd4=wall_painting)
+room.view(153, at_painting, tipped, askew, sd.shown, movesd2=wall_painting, getsd=sd)
+room.view(154, at_painting, tipped, askew, sd.gone, movesd3=wall_painting)
+room.view(155, at_painting, tipped, sd.gone, movesd4=wall_painting)
 room.view(156, at_table, paints3=paints.paint_box, sheet1=pad)
 room.view(157, at_paints, back="back4", getstick2=box_half)
 room.view(158, at_paints, box_half.gone, back="back4", sheet1=pad)
 room.view(160, at_sheet, pad.cover.gone, back="back4", usebrush2=pad)
 room.view(161, at_sheet, pad.cover.gone, washed, back="back4")
-room.view(162, at_door, opendoor=way_out.leaf)
+room.view(162, at_door, opendoor=way_out.leaf, easel=easel)  # the stick's tip shows from here
 room.view(163, at_door, opened(way_out), endlevel=way_out.doorway)
 
 unscrewed, hatch = alarm.screws.gone, alarm.hatch
@@ -191,8 +196,8 @@ room.item("key2", 6, studio(key2, roll=-45))
 room.remember("wheels", when("ilock_", on_code))
 room.remember(
     "painting",
-    when("sd_pos2_", straightened, sd.shown),
-    when("sd_pos_", straightened, sd.gone),
+    when("sd_pos2_", tipped, sd.shown),
+    when("sd_pos_", tipped, sd.gone),
 )
 room.remember("box_half", when("stick2_pos_", box_half.gone))
 room.remember("sheet", when("brush2_test_", washed))

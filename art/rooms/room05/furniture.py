@@ -113,6 +113,8 @@ def commode(code):
         locked=(1,),
     )
     front = (0, -0.2626, 0.148)
+    # Low on its drawer, so that it shows below the upper drawer pulled out.
+    plaque = (0, -0.2626, 0.118)
     for drawer, colour in (chest.drawer1, "#c9dcf7"), (chest.drawer2, "#30509f"):
         with drawer:
             for x in -0.24, 0.24:
@@ -121,7 +123,7 @@ def commode(code):
             part("linen", (0, 0, 0.195))
     with chest.drawer1, frame(at=front):
         decal(0.98, _garland())
-    with chest.drawer2, part("panel", front, scale=1.55):
+    with chest.drawer2, part("panel", plaque, scale=1.25):
         decal(0.3, clues.lock_plaque())
         style = ANTIQUE._replace(plate=paint(NAVY))
         digit_lock("000", style, at=(0.04, -0.0006, -0.027))

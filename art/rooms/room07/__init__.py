@@ -6,7 +6,7 @@ from props.interior import door, opened, rug, shell, window
 from props.locks import facing
 
 from . import drawings, shop, things
-from .clothes import dress_form
+from .clothes import dress_form, tag_string
 from .palette import *
 
 ANGLES = -90, 90, 0, 180
@@ -63,16 +63,18 @@ shop.ottoman(at=(-2.05, -2.6, 0.012))
 house_plant("broad", 1.1, CREAM, at=(-3.4, -2.1, 0))
 house_plant("snake", 0.95, CREAM, at=(3.85, -0.75, 0))
 
-# The trousers' label shows a corner beside the teal pair, the dress's an edge at its flank, and the
-# key's bow peeps out from under the boots; each is gone from every view once taken.
+# The trousers' label shows its edge beside the teal pair, the dress's an edge at its flank on a
+# cord from the sash, and the key's tassel lies out past a boot; each is gone from every view once
+# taken.
 with rail.hip:
     sticker1 = things.sticker(-1, rot=(0, -8, 0))
 with form.back_of_skirt:
     sticker2 = things.sticker(1, rot=(0, 8, 0), scale=1.2)
+tag_string(form, sticker2)
 stickers = things.both_stickers(0.02, hidden=True)
 with rack.shoes:
     silver = paint("#e4e9f0", 0.3)
-    flat = {"at": (0.01, 0.19, 0.012), "rot": (-90, 0, 170), "scale": 2.3}
+    flat = {"at": (0.0, 0.17, 0.012), "rot": (-90, 0, 160), "scale": 2.3}
     key1 = things.tasselled_key(silver, "ring", "#ff7fa8", **flat)
 with desk.shelf:
     scanner = things.scanner(CODE, at=(0, -0.08, 0), scale=1.6)
@@ -149,7 +151,7 @@ room.view(206, at_dress, dress1=form.figure)
 room.view(207, at_dress, turned, getsticker2=sticker2)
 room.view(208, at_dress, turned, sticker2.gone, dress2=form.figure)
 boots = rack.all("boots")
-room.view(209, at_rack, **on_rack, shoes1=boots)
+room.view(209, at_rack, **on_rack, shoes1=(*boots, key1))
 room.view(210, at_rack, lifted, **on_rack, getkey1=key1)
 room.view(211, at_rack, lifted, key1.gone, **on_rack, shoes2=boots)
 # Opened locks keep the answer they were opened with.

@@ -3,6 +3,7 @@
 import math
 
 import numpy as np
+from mathutils import Vector
 
 from kit import *
 from props.clothes import PEARL
@@ -33,6 +34,14 @@ def _skirt_point(u, v):
     return radius * math.cos(angle), radius * math.sin(angle) * 0.85, 1.13 - 0.7 * drop
 
 
+# Where the skirt's flank turns away from the front, as a share of its way round.
+FLANK = 0.944
+
+
+def _facing(u):
+    return math.degrees(math.atan2(math.sin(u * math.tau) / 0.85, math.cos(u * math.tau)))
+
+
 @prop
 def dress_form():
     """1.7 high. Parts `figure`, which opens by turning a third of the way round, and on it
@@ -53,19 +62,26 @@ def dress_form():
         for side in -1, 1:
             strap = [(-0.095, 1.41), (-0.062, 1.48), (0, 1.533), (0.062, 1.48), (0.095, 1.41)]
             tube(smooth([(side * 0.125, y, z) for y, z in strap]), 0.013, satin)
-        for angle in around(30):
-            x, y = polar(1, angle)
-            dip = max(0, -y) ** 2
-            ball(0.0095, PEARL, at=(x * 0.075, y * (0.06 + dip * 0.035), 1.553 - dip * 0.085))
         for y, z in (0.106, 1.21), (0.12, 1.26), (0.132, 1.31):
             ball(0.01, PEARL, at=(0, y, z))
         dots = drawings.polka_dots(RASPBERRY, CREAM, 34, 13, hem=CREAM)
         surface(_skirt_point, printed(dots, rough=0.55), (180, 20))
-        u = 0.944
-        x, y, z = _skirt_point(u, 0.62)
-        facing = math.degrees(math.atan2(math.sin(u * math.tau) / 0.85, math.cos(u * math.tau)))
-        out = polar(0.014, facing)
-        part("back_of_skirt", (x + out[0], y + out[1], z), rot=(-22, 0, facing + 90))
+        x, y, z = _skirt_point(FLANK, 0.62)
+        out = polar(0.014, _facing(FLANK))
+        part("back_of_skirt", (x + out[0], y + out[1], z), rot=(-22, 0, _facing(FLANK) + 90))
+
+
+def tag_string(form, tag):
+    """A cord from the sash down the flank to the top of `tag`, which it belongs to, so that the
+    two go together."""
+    path = [polar(0.128, _facing(FLANK), 1.15)]
+    for v in spread(6, 0.95, 0.72):
+        x, y, z = _skirt_point(FLANK, v)
+        dx, dy = polar(0.005, _facing(FLANK))
+        path.append((x + dx, y + dy, z))
+    to_tag = tag.world().inverted() @ form.figure.world()
+    with tag:
+        tube(smooth([tuple(to_tag @ Vector(each)) for each in path], 3), 0.0025, matte(INK))
 
 
 # Half of each ring of a shoe, from toe to heel, as (x, y, z) in centimetres.

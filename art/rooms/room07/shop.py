@@ -139,10 +139,11 @@ SHIRTS = [
 @prop
 def clothes_rail(width, angles):
     """Parts `shirts`, each `shirt` of which opens, and `slacks`, whose `front_pair` opens to show
-    the `hip` of the next. Behind the shirts hangs the chart of the knobs' `angles`."""
+    the `hip` of the next. Behind the shirts hangs the chart of the knobs' `angles`, low enough that
+    its frame shows under their hems."""
     y, z = -0.34, 1.82
     _gold_rail(width, y, z)
-    picture(drawings.knob_chart(angles), 0.62, GOLD, 0, 0.025, at=(-0.35, -0.043, 1.33))
+    picture(drawings.knob_chart(angles), 0.62, GOLD, 0, 0.025, at=(-0.35, -0.043, 0.95))
     with part("shirts", (0, y, z)):
         for colour, pattern, collar, x, pushed in SHIRTS:
             aside = swing(z=-26) @ slide(x=pushed - x) @ swing(z=86)
@@ -150,15 +151,15 @@ def clothes_rail(width, angles):
     with part("slacks", (0, y, z)):
         trousers(LILAC, at=(0.5, 0, 0), rot=24)
         with trousers("#24468f", at=(0.65, 0, 0), rot=24):
-            part("hip", (-0.03, -0.026, -0.37))
+            part("hip", (-0.06, -0.026, -0.37))
         aside = swing(z=-24) @ slide(x=0.17) @ swing(z=96)
         trousers("#19a6a0", name="front_pair", at=(0.8, 0, 0), rot=24, opens=aside)
     with _shelf("hats", (width - 0.02, 0.44), 2.02, IVORY):
         hat_on_stand(SUNFLOWER, INK, 0.2, at=(-0.55, 0, 0))
         hat_on_stand(RASPBERRY, CREAM, 0.4)
         hat_on_stand(INK, BLUSH, 0.2, at=(0.55, 0, 0))
-    with _shelf("plinth", (width, NICHE - 0.02), 0.2, IVORY):
-        box((width, NICHE - 0.06, 0.17), matte(ROSE), at=(0, 0, -0.2))
+    with _shelf("plinth", (width, NICHE - 0.02), 0.45, IVORY):
+        box((width, NICHE - 0.06, 0.42), matte(ROSE), at=(0, 0, -0.45))
         for x, knits in zip(spread(4, -0.75, 0.75), KNITWEAR):
             towels(knits, 0.36, at=(x, -0.1, 0))
 

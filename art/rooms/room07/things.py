@@ -115,6 +115,10 @@ def handbag(code):
         box((0.028, 0.008, 0.165), piping, at=(x, -0.1, 0.02))
         for z in 0.05, 0.1, 0.15:
             ball(0.005, GOLD, at=(x, -0.104, z))
+    # The handle rides on the body, clear of the lid, so that it stays up when the bag is open.
+    tube(upright(arc(0.212, -5, 185, (0, 0.188), 28)), [0.008, 0.013, 0.008], piping)
+    for side in -1, 1:
+        ring(0.015, 0.004, GOLD, at=(side * 0.207, 0, 0.17), rot=SIDEWAYS)
     with part("clasp", (0, -0.101, 0.075)):
         digit_lock("000", GILDED, scale=0.8)
         digit_lock(code, GILDED, scale=0.8, at=(0, -0.0016, 0), name="solved", hidden=True)
@@ -125,9 +129,6 @@ def handbag(code):
         slab(rectangle(0.36, 0.17, r=0.04), 0.004, IVORY, rot=FLAT)
         decal(0.13, drawings.monogram(None, ROSE), at=(0, 0, -0.002), rot=FORWARD)
         tube(rim(0.39, 0.2, 0.005), 0.006, GOLD, closed=True)
-        tube(upright(arc(0.095, 0, 180, (0, 0.105), 20)), [0.008, 0.013, 0.008], piping)
-        for x in -0.095, 0.095:
-            ring(0.015, 0.004, GOLD, at=(x, 0, 0.098), rot=FORWARD)
 
 
 def keepsake_box(start, **place):

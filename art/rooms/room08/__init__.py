@@ -62,16 +62,17 @@ with booth2.seat:
     # Its hasp faces the end of the bench, out of sight of the other views.
     chest = things.screwed_box(at=(-0.33, 0.02, 0), rot=-90)
 with chest.inside:
-    key1 = flat_key(cap=TANGERINE, at=(0, 0, 0.006), rot=(0, 90, 30), scale=1.9)
+    # Lying on its face, so that the box shows the bow, the shank and the bit of its button.
+    key1 = flat_key(cap=TANGERINE, at=(-0.071, 0.008, 0.007), rot=(-90, 0, -80), scale=1.9)
 with table.top:
     bottle = things.soda_bottle(at=(0.15, 0.05, 0), rot=200)
     # At the far end, clear of the edge that the first booth's view looks over.
     fixtures.napkins(at=(-0.1, 0.42, 0))
     fixtures.shakers(at=(0.14, 0.42, 0))
 with table:
-    # On a light floor tile beside the column, where the booth's view sees it clear of the banner:
-    # on a dark one the steel mirrors the dark and is lost.
-    sd2 = things.bare_blade(at=(-0.19, 0.3, 0.01), rot=(0, -90, -8), scale=1.7)
+    # Bright on a dark floor tile, where the booth's view sees it clear of the column and the
+    # banner, resting on its shank with its tip down and the tip's face turned up to the booth.
+    sd2 = things.bare_blade(-54, at=(-0.21, 0.56, 0.014), rot=(0, -93, -8), scale=2)
 
 fixtures.jukebox(at=(-3.12, -0.3, 0))
 fixtures.neon(prints.diner_sign(), 1.3, at=(-0.45, -0.03, 2.55))
@@ -120,8 +121,9 @@ with micro.inside:
             brass(), "trefoil", CHERRY, at=(0.1, -0.05, 0.027), rot=(-90, 0, 75), scale=1.8
         )
 with freezer.shelf:
-    # Its red end shows past the tub's left edge, so that the tub is worth moving.
-    sd1 = screwdriver_handle(CHERRY, at=(-0.2, 0.0, 0.029), rot=(0, 90, 10), scale=1.35)
+    # Its socket lies behind the tub and its red end well out past the tub's left edge, in the
+    # lamp's light, so that the tub is worth moving.
+    sd1 = screwdriver_handle(CHERRY, at=(-0.26, -0.03, 0.029), rot=(0, 90, 12), scale=1.35)
 
 sd3 = screwdriver(CHERRY, hidden=True)
 full_cup = things.cup(True, hidden=True)
@@ -178,8 +180,9 @@ room.view(247, at_box, loose, chest.lid.open, back="back3", closebox=chest.lid, 
 room.view(248, at_box, loose, chest.lid.open, key1.gone, back="back3", closebox2=chest.lid)
 
 with table:
-    # The space under the top, and the floor where the blade lies by its left edge.
-    under = zone((0.5, 0.85, 0.42), at=(0, 0.17, 0.22)), zone((0.3, 0.2, 0.1), at=(-0.3, 0.3, 0.05))
+    # The space under the top, and the floor where the blade lies beyond its left edge.
+    space = zone((0.5, 0.85, 0.42), at=(0, 0.17, 0.22))
+    under = space, zone((0.3, 0.2, 0.1), at=(-0.34, 0.56, 0.05))
 seats = {"sofa1": booth1.seat, "sofa2": booth2.seat}
 room.view(249, at_table, getbottle=bottle, undertable=under, **seats)
 room.view(250, at_table, bottle.gone, undertable=under, **seats)
@@ -207,7 +210,8 @@ room.view(
     back="back5",
     icecream2=sign,
     closefridge=freezer.door,
-    moveic=freezer.tub,
+    # The handle's end past the tub is worth a tap too: it moves the tub off it.
+    moveic=(freezer.tub, sd1),
 )
 room.view(
     256, at_freezer, ajar, moved, back="back5", icecream2=sign, closefridge=freezer.door, getsd1=sd1

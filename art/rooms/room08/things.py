@@ -6,7 +6,7 @@ from kit import *
 from props.decor import bottle
 from props.decor.crockery import vessel
 from props.furniture import lidded_box
-from props.tools import BRIGHT, screw_head
+from props.tools import screw_head
 
 from . import prints
 from .palette import *
@@ -132,14 +132,18 @@ def soda_bottle():
 
 
 @prop
-def bare_blade():
-    """A screwdriver's blade 0.13 long with no handle: a dark square shank at one end, cut off
-    square, is what the handle takes, and a flat tip with a straight edge is at the other."""
-    cyl(0.0085, 0.032, metal("#4a4e54", 0.4), r=0.0005, sides=4)
-    rod((0, 0, 0.02), (0, 0, 0.095), 0.0055, BRIGHT)
-    # Hardly wider than the rod, so that the flat end never reads as a fork's head.
-    tip = [(0.09, 0.0055, 0.0055), (0.112, 0.0078, 0.0026), (0.13, 0.0078, 0.0008)]
-    loft([level(rectangle(2 * x, 2 * y), z) for z, x, y in tip], BRIGHT)
+def bare_blade(face=0):
+    """A screwdriver's blade 0.13 long with no handle, all of one polished steel: a six-sided
+    shank at one end, cut off square, is what the handle takes, and a flat tip twice the rod's
+    width is at the other. The tip's faces look along x, turned by `face` about the length."""
+    # Glossy steel-grey paint rather than metal, so that it stays light where a mirror would show
+    # the dark, and the ground tip lighter still.
+    polished = paint("#b4bec7", 0.2)
+    with frame(rot=(0, 0, face)):
+        cyl(0.007, 0.03, polished, r=0.0005, sides=6)
+        rod((0, 0, 0.02), (0, 0, 0.1), 0.0044, polished)
+        tip = [(0.098, 0.0044, 0.0044), (0.116, 0.0038, 0.0088), (0.13, 0.001, 0.0088)]
+        loft([level(rectangle(2 * x, 2 * y), z) for z, x, y in tip], paint("#e4e9ed", 0.2))
 
 
 @prop

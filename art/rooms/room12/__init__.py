@@ -110,8 +110,8 @@ with trunk.inside:
     box((0.43, 0.22, 0.15), fabric(CREAM), r=0.03)
     bat1 = battery(ORANGE, at=(-0.1, -0.01, 0.198), rot=SIDEWAYS, scale=3.2)
 with cubes:
-    # It lies in the gap under the stack, its plus end just out in front.
-    bat2 = battery(ORANGE, at=(0.138, 0.055, 0.047), rot=(90, 0, 0), scale=3)
+    # It stands in the gap under the stack, half out in front, as tall as the gap.
+    bat2 = battery(ORANGE, at=(0.138, -0.085, 0), scale=2.6)
 with present.inside:
     # It stands taller than the gift, so it is only there once the lid is open.
     remote = items.remote_control(at=(0.075, 0, 0.026), rot=(-72, 0, 90), hidden=True)
@@ -133,7 +133,8 @@ with chest.drawer1:
 with chest.drawer2:
     tape = tape_roll(GREEN, at=(-0.02, -0.09, 0.273), rot=FLAT, scale=1.4)
 with pit.road:
-    driven = items.toy_car(at=(-0.45, 0, 0), scale=1.15, hidden=True)
+    # In the middle of its bay.
+    driven = items.toy_car(at=(-0.4, 0, 0), scale=1.15, hidden=True)
     key2 = items.toy_key(
         toys.star(0.036),
         YELLOW,
@@ -175,7 +176,8 @@ room.view(
     horse=horse,
     drwrs=chest,
     balls=pit,
-    door=way_out.leaf,
+    # The cubes and their battery stand by the door, and its view shows them nearer.
+    door=(way_out.leaf, cubes, bat2),
 )
 
 # The table football stands where the shelf's camera does.
@@ -216,24 +218,30 @@ room.view(436, at_house, house_open, car.gone, back="back2", closehouse=doors)
 room.view(437, facing(house.squares, 0.9), back="back3", **house.squares.objects)
 
 room.view(438, at_football)
-room.view(439, at_horse, horse2=horse.bag)
+# The battery among the cubes shows from the horse and the chest too, so the cubes answer there.
+by_the_door = dict(cubes=(cubes, bat2))
+room.view(439, at_horse, horse2=horse.bag, **by_the_door)
 room.view(440, at_bag, horse.flap.open, back="back4", getkey1=key1)
 room.view(441, at_bag, horse.flap.open, key1.gone, back="back4")
 
-# From so close, the sunbeam would burn out the white top and the scissors' blades.
-shade = outlook.sunbeam.gone
+
+def chest_view(number, *pose, **hotspots):
+    # From so close, the sunbeam would burn out the white top and the scissors' blades.
+    room.view(number, at_chest, outlook.sunbeam.gone, *pose, **hotspots, **by_the_door)
+
+
 left, right = chest.drawer1, chest.drawer2
-room.view(442, at_chest, shade, opendrwr1=left, opendrwr2=right)
-room.view(443, at_chest, shade, left.open, closedrwr=left, opendrwr2=right, getscissors=snips)
-room.view(444, at_chest, shade, left.open, snips.gone, closedrwr=left, opendrwr2=right)
-room.view(445, at_chest, shade, right.open, opendrwr1=left, closedrwr=right, gettape=tape)
-room.view(446, at_chest, shade, right.open, tape.gone, opendrwr1=left, closedrwr=right)
+chest_view(442, opendrwr1=left, opendrwr2=right)
+chest_view(443, left.open, closedrwr=left, opendrwr2=right, getscissors=snips)
+chest_view(444, left.open, snips.gone, closedrwr=left, opendrwr2=right)
+chest_view(445, right.open, opendrwr1=left, closedrwr=right, gettape=tape)
+chest_view(446, right.open, tape.gone, opendrwr1=left, closedrwr=right)
 
 parked = driven.shown, driven.taped.shown
 # Out in the tunnel, the bay's arrow turns to call the car back.
-across = driven.moved(x=0.58), pit.homeward.shown
-# The key's tip clings under the magnet's near pole, and its bow rests on the road.
-fetched = key2.shown, key2.put(pit.road.point(-0.267, -0.038, 0.088), (110, 0, 90))
+across = driven.moved(x=0.53), pit.homeward.shown
+# The key's tip clings to the magnet's poles above the bonnet, and its bow rests on the road.
+fetched = key2.shown, key2.put(pit.road.point(-0.272, -0.027, 0.105), (110, 0, 90))
 room.view(447, at_pit, key2.shown, usecar2=pit)
 room.view(448, at_pit, parked, key2.gone)
 room.view(449, at_pit, parked, key2.shown, useremote=pit)
@@ -241,13 +249,14 @@ room.view(450, at_pit, parked, across, key2.shown, useremote2=pit)
 # The key hangs from the car, so either one takes it.
 room.view(451, at_pit, parked, fetched, getkey2=(key2, driven))
 
-room.view(452, at_door, opendoor=way_out.leaf, cubes=cubes)
+room.view(452, at_door, opendoor=way_out.leaf, cubes=(cubes, bat2))
 room.view(453, at_cubes, back="back5", getbat2=bat2)
 room.view(454, at_cubes, bat2.gone, back="back5")
 # Swung wider than a door usually stands, so that the lever on its far side stays behind it.
 room.view(455, at_door, way_out.leaf.turned(z=124), way_out.spill.shown, endlevel=way_out.doorway)
 
-remote_front, remote_back = studio(remote), studio(remote, turn=170, zoom=1.1)
+# Turned enough for the back shell's edge to show.
+remote_front, remote_back = studio(remote, turn=26, tilt=16), studio(remote, turn=170, zoom=1.1)
 on_car = studio(car, turn=32, tilt=30, pose=car.taped.shown)
 room.closeup(64, studio(held_map, turn=0, tilt=0, zoom=1.1))
 room.closeup(65, remote_front, rem2=remote)

@@ -209,7 +209,7 @@ def magnet_outline():
     sticker.rect(2, 2, 96, 96, "#ffffff", r=12)
     _horseshoe(sticker, 50, 50, 36)
     sticker.rect(2, 2, 96, 96, "#ffffff90", r=12)
-    _dashes(sticker, "M7 7 L93 7 L93 93 L7 93 Z", INK, 3, [7, 8])
+    _dashes(sticker, "M4 4 L96 4 L96 96 L4 96 Z", INK, 3, [7, 8])
     return sticker
 
 

@@ -40,22 +40,30 @@ def toy_car():
     slab(star(0.019), 0.118, lacquer(RED), at=(0, 0, 0.052))
     rod((-0.118, 0.03, 0.07), (-0.135, 0.03, 0.15), 0.002, steel())
     ball(0.008, gloss(RED), at=(-0.135, 0.03, 0.15))
-    decal(0.088, drawings.magnet_outline(), at=(0.07, 0, 0.0782), rot=(-90, 0, 90))
-    with part("loose", at=(0.15, -0.035, 0.09), rot=-22, hidden=True):
-        magnet(rot=(-90, 0, 90))
-    with part("taped", at=(0.155, 0, 0.09), hidden=True):
-        magnet(rot=(-90, 0, 90))
-        band = [(0.06, -0.022), (0.056, -0.005), (0.049, 0.013)]
-        slab(mirrored(band), 0.03, paint(GREEN, 0.3), r=0.001, at=(-0.056, 0, 0), rot=90)
+    # The bonnet is flat from 0.027 to 0.112. The sticker covers it, and the magnet lies within
+    # the sticker's dashes with its poles forward.
+    decal(0.085, drawings.magnet_outline(), at=(0.0695, 0, 0.0782), rot=(-90, 0, 90))
+    size = 0.68
+    lying = 0.078 + size * 0.011
+    with part("loose", at=(0.108, -0.01, lying), rot=-10, hidden=True):
+        magnet(rot=(-90, 0, 90), scale=size)
+    with part("taped", at=(0.107, 0, lying), hidden=True):
+        magnet(rot=(-90, 0, 90), scale=size)
+        # Over the magnet and down both flanks.
+        band = [(0.06, -0.02), (0.056, -0.004), (0.046, 0.0095)]
+        slab(mirrored(band), 0.022, paint(GREEN, 0.3), r=0.001, at=(-0.0374, 0, 0), rot=90)
 
 
 @prop
 def remote_control():
-    """0.2 wide. On its back: hatch, well and the hidden cells."""
+    """0.2 wide. On its back: hatch, well and the hidden cells.
+
+    The back is a shell of its own colour, whose edge shows from the front.
+    """
     case = rounded(mirrored([(0.04, 0.008), (0.08, -0.01), (0.108, 0.02), (0.095, 0.125)]), 0.03)
     slab(case, 0.02, gloss(BLUE), r=0.005, at=(0, -0.01, 0))
     well = rectangle(0.104, 0.088, (0, 0.066), r=0.004)
-    slab(case, 0.028, gloss(BLUE), holes=[well], r=0.005, at=(0, 0.011, 0))
+    slab(case, 0.028, gloss(RED), holes=[well], r=0.005, at=(0, 0.011, 0))
     rod((0.055, 0, 0.12), (0.055, 0, 0.175), 0.0035, BRIGHT)
     ball(0.009, gloss(RED), at=(0.055, 0, 0.178))
     with frame(at=(0, -0.02, 0)):

@@ -2,7 +2,7 @@
 
 from kit import *
 from props.locks import ENAMEL, tile_picture
-from props.locks.fittings import bezel, lock_prop, named, pad, row
+from props.locks.fittings import bezel, disc, grid, lock_prop, named, pad, row
 
 from . import drawings
 from .palette import *
@@ -128,13 +128,19 @@ def puzzle_box(start):
     picture, style = drawings.lion(), ENAMEL._replace(
         plate=beech(), trim=lacquer(YELLOW), corner=0.01
     )
-    # The tiles are a second door inside the cover, hung on the other side. It folds right back
-    # against the box's front, as the cover does, so that it stays within the shelf's depth.
+    # The tiles are a second door inside the cover, hung on the other side. Open, it stands out
+    # at an angle, showing its back: a panel framed like the cover, and a pivot for each tile.
     hinge = w / 2 - 0.01
-    with part("tiles", at=(hinge, -d / 2, w / 2), opens=swing(z=178)):
+    with part("tiles", at=(hinge, -d / 2, w / 2), opens=swing(z=128)):
         for z in -0.09, 0.09:
             cyl(0.007, 0.05, lacquer(YELLOW), r=0.002, at=(0, -0.004, z - 0.025))
         tile_picture(picture, start, style=style, scale=1.2, at=(-hinge, 0, 0))
+        with frame(at=(-hinge, 0, 0), rot=180):
+            pad(0.276, 0.276, 0.006, lacquer(BLUE), 0.012)
+            with frame(at=(0, -0.006, 0)):
+                bezel(0.24, 0.24, lacquer(YELLOW), rim=0.008)
+                for at in grid(4, 4, 0.06):
+                    disc(0.008, 0.004, lacquer(YELLOW), at=at)
     for side in -1, 1:
         box((0.012, 0.026, w), lacquer(BLUE), at=(side * (w / 2 - 0.004), -d / 2 - 0.009, 0))
     for x, y in rectangle(w - 0.07, d - 0.06):

@@ -209,12 +209,17 @@ CUBE = 0.17
 
 
 def _cube(letter, colour, at, rot):
+    """Its letter is on the front only, so that every view reads one letter for each cube."""
+    ink = lacquer(darker(colour, 0.1))
     with frame(at=(at[0], at[1], (at[2] + 0.5) * CUBE), rot=rot):
         box((CUBE,) * 3, lacquer(colour), r=0.014, at=(0, 0, -CUBE / 2))
         for facing in 0, 90, 180, 270, FLAT:
             with frame(rot=facing), frame(at=(0, -CUBE / 2, 0)):
                 slab(rectangle(0.128, 0.128, r=0.012), 0.003, lacquer(CREAM))
-                letters(letter, 0.08, lacquer(darker(colour, 0.1)), thickness=0.012)
+                if facing == 0:
+                    letters(letter, 0.08, ink, thickness=0.012)
+                else:
+                    slab(circle(0.03), 0.008, ink)
 
 
 @prop

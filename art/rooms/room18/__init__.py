@@ -107,7 +107,7 @@ at_filters = camera(filters.point(0, -0.25, 0.52), 2.3, tilt=26)
 at_lathe = camera(the_lathe.point(-0.1, -0.2, 0.78), 2.85, turn=20, tilt=13)
 at_mill = camera(mill.point(0, -0.3, 0.66), 2.15, turn=-30, tilt=16, lens=45)
 at_pipe = camera(pipe.point(0.12, 0, MOUTH_Z), 1.7, turn=24, tilt=20)
-at_turbine = viewpoint((2.05, -3.35, 1.8), (1.5, -1.2, 1.0), lens=22)
+at_turbine = viewpoint((1.6, -4.05, 2.0), (1.75, -1.0, 1.0), lens=19)
 at_banner = camera(cloth.point(z=0.63), 2.55, tilt=0)
 at_door = viewpoint((DOOR_X, -2.6, 1.35), (DOOR_X, 0, 1.2), lens=21)
 

@@ -108,11 +108,17 @@ def _bore():
 
 @prop
 def _strainer(material):
-    """Bars across the bore, with a hook on the middle one."""
+    """Bars across the bore, bent apart about the hook on the middle one's stub, so that what hangs
+    there is in the open."""
     ring(BORE - 0.005, 0.014, material, rot=FORWARD)
-    for offset in spread(5, -0.18, 0.18):
+    for offset in -0.18, 0.18:
         half = math.sqrt(BORE**2 - offset**2)
         rod((offset, 0, -half), (offset, 0, half), 0.007, iron())
+    half = math.sqrt(BORE**2 - 0.09**2)
+    bow = [(0.09, -half), (0.09, -0.2), (0.145, -0.1), (0.145, 0.02), (0.09, 0.13), (0.09, half)]
+    for side in -1, 1:
+        tube(smooth([(side * x, 0, z) for x, z in bow]), 0.007, iron(), sides=12)
+    rod((0, 0, 0.092), (0, 0, BORE), 0.007, iron())
     hook = [(0, 0, 0.092), (0, -0.1, 0.092), (0, -0.115, 0.135)]
     tube(rounded(hook, 0.02, closed=False), 0.007, BRIGHT)
 

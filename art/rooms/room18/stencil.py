@@ -16,7 +16,7 @@ STROKES = {
 }
 FIGURES = "abcdef bc abdeg abcdg bcfg acdfg acdefg abc abcdefg abcdfg".split()
 ON_BANNER = "bd", "ae", "cg", "bd"
-MASK = 0.86, 0.36
+MASK, CARD = (0.86, 0.36), "#d9a95c"
 FIELD_Z, BANNER_SIZE = 0.27, (1.2, 1.45)
 
 
@@ -44,9 +44,9 @@ def mask(code):
     """Centred on its origin. Parts: wet (hidden: sprayed over)."""
     w, h = MASK
     holes = [*strokes(code, False), *(circle(0.013, at, 12) for at in _pegs())]
-    slab(rectangle(w, h, r=0.025), 0.006, paint("#d9a95c", 0.6), holes, r=0.001)
+    slab(rectangle(w, h, r=0.025), 0.006, paint(CARD, 0.6), holes, r=0.001)
     tab = rectangle(0.2, 0.075, (0, -h / 2 - 0.03), r=0.03)
-    slab(tab, 0.004, paint("#d9a95c", 0.6), [rectangle(0.13, 0.026, (0, -h / 2 - 0.032), r=0.012)])
+    slab(tab, 0.004, paint(CARD, 0.6), [rectangle(0.13, 0.026, (0, -h / 2 - 0.032), r=0.012)])
     with part("wet", hidden=True):
         decal(w, _overspray(code), at=(0, -0.0035, 0))
 
@@ -105,7 +105,16 @@ def _banner_print():
         for line in range(3):
             cloth.rect(62 + column * 9.4, 35.5 + line * 9.4, 7.8, 7.8, INK, r=1.2)
     cloth.arrow(80, 86, 18, INK, turn=180)
-    with cloth.at(36, 87):
+    # The mask goes up first, and the paint over it.
+    with cloth.at(21, 87):
+        cloth.rect(-11, -6, 22, 12, CARD, r=1.5)
+        cloth.rect(-3.5, 5, 7, 3, CARD, r=1.2)
+        for x in -7.5, 7.5:
+            cloth.circle(x, -3.5, 1, INK)
+        for x, y, w, h in (-6, -1, 4, 1.6), (-2, 1, 1.6, 3.5), (2, -1.5, 4, 1.6), (6, 0, 1.6, 4):
+            cloth.rect(x - w / 2, y - h / 2, w, h, INK, r=0.6)
+    cloth.polygon([(35, 83), (39, 87), (35, 91)], INK)
+    with cloth.at(48, 87):
         cloth.rect(-4, -4, 8, 14, INK, r=1.5)
         cloth.rect(-1.5, -8, 3, 5, INK)
         for x, y in (5, -7), (9, -9), (9, -5), (13, -10.5), (13, -7), (13, -3.5):

@@ -13,6 +13,7 @@ from props.locks import facing
 from . import prints
 from .machines import (
     BALL_RADIUS,
+    SLIT,
     arcade_cabinet,
     ball_half,
     basketball,
@@ -29,6 +30,7 @@ from .things import (
     waste_bin,
     box_cutter,
     drink_cup,
+    hook_end,
     memory_card,
     phone,
     plush,
@@ -172,10 +174,17 @@ with car.well:
 with stand.bucket:
     cutter = box_cutter(at=(0.0, -0.02, 0.03), rot=(0, 0, -30), scale=1.6, hidden=True)
 with guns.drawer:
-    stick = pointer(at=(-0.16, 0, 0.005), rot=8, scale=1.5, hidden=True)
+    # Turned over, so that its hook opens towards the drawer's front and shows.
+    stick = pointer(at=(-0.2, -0.04, 0.041), rot=(180, 0, 8), scale=1.5, hidden=True)
 with slot.pocket:
-    card = memory_card(at=(0.17, 0.03, 0.006), rot=15, scale=1.4, hidden=True)
-    reach = pointer(True, at=(-0.5, -0.01, 0.012), rot=(0, 0, 4), scale=1.0, hidden=True)
+    # Standing on its edge at the slit's far end, its face to the mouth.
+    card = memory_card(at=(SLIT[2] - 0.01, 0, 0.017), rot=(90, 0, -90), scale=1.4, hidden=True)
+    # The stick's hook over the card's top and behind it, its tip on the card's back, once it has
+    # drawn the card to the mouth; the stick slants out and down to the left.
+    with frame(at=(0.014, 0, 0.018), rot=(-90, -20, -30)):
+        tip = hook_end(True)
+        reach = pointer(True, at=tuple(-each for each in tip), hidden=True)
+pulled = card.moved(x=0.022 - SLIT[2])
 # Its own close-ups show the recorder, waiting for its card and then ready, and at last the code;
 # its button in the bar follows them.
 phone_faces = {
@@ -261,13 +270,14 @@ at_drawer = camera(guns.drawer.point(0, -0.3, 0.25), 1.5, turn=-40 + 10, tilt=38
 at_gun_screen = camera(guns.machine.cabinet.screen.point(), 0.95, turn=-40, tilt=8, lens=40)
 
 
-def before_slot(lens=34, up=0.82):
+def before_slot():
     """The slot machine from its left front, far enough that its door stands clear of the banner."""
-    return camera(slot.point(0.05, 0, up), 3.3, turn=-6 - 30, tilt=8, lens=lens)
+    return camera(slot.point(0.05, 0, 0.82), 3.3, turn=-6 - 30, tilt=8, lens=34)
 
 
 at_slot = before_slot()
-at_pocket = camera(slot.pocket.point(0.1, 0, 0.07), 0.55, turn=-6 - 68, tilt=24, lens=38)
+# Straight down the slit, so that the card at its end shows.
+at_pocket = camera(slot.pocket.point(0.05, 0, 0.09), 0.6, turn=-6 - 90, tilt=12, lens=38)
 at_panel = facing(slot.screen)
 at_pad = camera(slot.pad.point(0.1, -0.05, 0.2), 0.9, turn=-6 - 10, tilt=30, lens=36, clear=0.8)
 at_door = camera(way_out.point(0, 0, 1.2), 3.2, turn=-6, tilt=3, lens=34)
@@ -293,7 +303,7 @@ room.view(
     616,
     at_basket,
     basket2=basket.chute,
-    basket3=basket.button,
+    basket3=(basket.button, basket.cradle),
     mobmc=phone_clip(at_basket, "held_basket"),
     ballmc=piece(thrown, visible=False, tap=False),
 )
@@ -359,12 +369,12 @@ open_slot = {key: each for key, each in on_slot.items() if key != "openslot"}
 room.view(637, at_slot, door_open, mobile.shown, **open_slot, getmobile=mobile)
 room.view(638, at_slot, door_open, **open_slot, closeslot=slot.door, slot3=slot.pad)
 room.view(639, at_pocket, card.shown, back="back6", usestick=slot.pocket)
-room.view(640, at_pocket, card.shown, reach.shown, back="back6b", getsd=card)
+room.view(640, at_pocket, card.shown, pulled, reach.shown, back="back6b", getsd=card)
 room.view(641, at_pocket, back="back6")
 # The game comes back to 636 with the coin in, as to 642 only from the screen: so 642 is a place of
-# its own, and 636 shows the woken screen by the overlay of what the game remembers. A tap on that
-# screen leads from 636 to 642, so 642 stands a step nearer, for the tap to show that it took.
-at_slot_woken = before_slot(lens=40, up=0.9)
+# its own, through a camera of its own, and 636 shows the woken screen by the overlay of what the
+# game remembers. Both frame the machine alike.
+at_slot_woken = before_slot()
 room.view(642, at_slot_woken, woken, slot2=slot.pocket, openslot=slot.door, screen2=slot.screen)
 
 

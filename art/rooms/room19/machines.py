@@ -149,7 +149,7 @@ def ball_half(radius=BALL_RADIUS):
 @prop
 def hoop_machine():
     """Parts `chute`, with `tray` (its origin on the floor of the ball return), `hoop`, `button`,
-    `board`."""
+    `cradle`, `board`."""
     width, body = 1.0, gloss("#2a1a5e")
     box((width, 0.9, 0.06), RUBBER, at=(0, 0, 0))
     box((width, 0.9, 0.5), body, r=0.02, at=(0, 0, 0.06))
@@ -220,6 +220,13 @@ def hoop_machine():
         cyl(0.1, 0.02, CHROME)
         cyl(0.085, 0.05, glow("#ff7a1e", 2.2), r=0.02)
         decal(0.14, _ball_mark(), glow=1, at=(0, 0, 0.052), rot=FLAT)
+    # Behind the button, a cradle with a phone's lit outline: the button's throws are recorded.
+    with part("cradle", at=(0.25, -0.1, 0.86)):
+        box((0.16, 0.08, 0.015), CHROME, r=0.005)
+        box((0.15, 0.015, 0.035), RUBBER, r=0.005, at=(0, -0.035, 0.01))
+        with frame(at=(0, 0.015, 0.012), rot=(-14, 0, 0)):
+            box((0.15, 0.014, 0.25), RUBBER, r=0.008)
+            decal(0.145, prints.phone_cradle(), glow=1.3, at=(0, -0.0075, 0.125))
 
 
 def _ball_mark():
@@ -375,6 +382,9 @@ def shooting_gallery(screens, shown):
 
 # The slot machine
 
+# The card's slit in the slot machine's side: across, high and deep.
+SLIT = 0.045, 0.14, 0.2
+
 
 @prop
 def slot_machine(screens, shown):
@@ -383,39 +393,31 @@ def slot_machine(screens, shown):
     width, depth, height = 0.76, 0.62, 1.55
     body, trim = gloss("#5a0f3a"), metal("#ffd25a", 0.25)
     box((width, depth, 0.08), trim, r=0.01)
-    # The body is a shell round the cupboard, with the side pocket cut into its left.
+    # The body is a shell round the cupboard, with the card's slit cut into its left side.
     thick = 0.03
     box((width, depth, thick), body, at=(0, 0, 0.08))
     box((thick, depth, height - 0.08), body, at=(width / 2 - thick / 2, 0, 0.08))
     left = -width / 2 + thick / 2
-    box((thick, depth, 0.9), body, at=(left, 0, 0.08))
-    box((thick, 0.22, 0.16), body, at=(left, 0.2, 0.98))
-    box((thick, 0.1, 0.16), body, at=(left, -0.26, 0.98))
-    box((thick, depth, height - 1.14), body, at=(left, 0, 1.14))
+    slit_y, slit_z = -0.06, 0.99
+    box((thick, depth, slit_z - 0.08), body, at=(left, 0, 0.08))
+    front = slit_y - SLIT[0] / 2 + depth / 2
+    back = depth / 2 - slit_y - SLIT[0] / 2
+    box((thick, front, SLIT[1]), body, at=(left, -depth / 2 + front / 2, slit_z))
+    box((thick, back, SLIT[1]), body, at=(left, depth / 2 - back / 2, slit_z))
+    top = slit_z + SLIT[1]
+    box((thick, depth, height - top), body, at=(left, 0, top))
     box((width, thick, height - 0.08), body, at=(0, depth / 2 - thick / 2, 0.08))
     box((width, depth, 0.04), body, at=(0, 0, 0.86))
     box((width, thick, height - 0.9), body, at=(0, -depth / 2 + thick / 2, 0.9))
     box((width, depth, 0.04), body, r=0.01, at=(0, 0, height - 0.04))
     box((width - 2 * thick, depth - 2 * thick, 0.005), paint("#3a1a2e", 0.6), at=(0, 0, 0.11))
     _edge_lights(width + 0.03, depth, height + 0.35, GOLD)
-    # The side pocket: open to the left, deep enough that the card lies out of reach.
-    with part("pocket", at=(-width / 2 + 0.01, -0.06, 0.98)):
-        lining = paint("#4a2040", 0.7)
-        box((0.22, 0.3, 0.005), lining, at=(0.11, 0, 0))
-        box((0.22, 0.005, 0.16), lining, at=(0.11, -0.15, 0))
-        box((0.22, 0.005, 0.16), lining, at=(0.11, 0.15, 0))
-        box((0.005, 0.3, 0.16), lining, at=(0.22, 0, 0))
-        box((0.22, 0.3, 0.005), lining, at=(0.11, 0, 0.155))
-        # Lit well enough that from the front it reads as a place to look into.
-        lamp((0.2, 0, 0.13), "#ffe6c0", 8, 0.02)
-        for y in -0.155, 0.155:
-            rod((0, y, 0.0), (0, y, 0.16), 0.006, trim)
-        for z in 0, 0.16:
-            rod((0, -0.155, z), (0, 0.155, z), 0.006, trim)
-        rim = [(-0.168, -0.012), (0.168, -0.012), (0.168, 0.172), (-0.168, 0.172)]
-        neon_tube([(-0.012, y, z) for y, z in rim + rim[:1]], CYAN, 0.006)
+    # The slit: barely wider than the card and far deeper than a finger, so that the card standing
+    # at its end wants something long to fetch it.
+    with part("pocket", at=(-width / 2, slit_y, slit_z)):
+        _slit(trim)
         # A plate above it says what it keeps.
-        decal(0.22, prints.card_sign(), glow=1.4, at=(-0.0115, 0, 0.255), rot=(0, 0, -90))
+        decal(0.13, prints.card_sign(), glow=1.4, at=(-0.0015, 0, SLIT[1] + 0.075), rot=(0, 0, -90))
     # The top: sign, dome light and the screen.
     with frame(at=(0, -depth / 2 - 0.004, height - 0.04)):
         box((width + 0.04, depth + 0.04, 0.3), trim, r=0.02, at=(0, depth / 2, 0))
@@ -457,6 +459,27 @@ def slot_machine(screens, shown):
         with part("lid", at=(0, 0.13, 0.26), opens=swing(x=-95)):
             box((0.41, 0.27, 0.03), paint("#6a7488", 0.35), r=0.01, at=(0, -0.13, 0))
             box((0.12, 0.03, 0.02), CHROME, at=(0, -0.25, 0.03))
+
+
+def _slit(trim):
+    """The card's slit, its mouth at the origin in the side wall, running in along x."""
+    wide, high, deep = SLIT
+    lining, wall = paint("#4a2040", 0.7), 0.005
+    box((deep, wide + 2 * wall, wall), lining, at=(deep / 2, 0, -wall))
+    box((deep, wide + 2 * wall, wall), lining, at=(deep / 2, 0, high))
+    for side in -1, 1:
+        box((deep, wall, high), lining, at=(deep / 2, side * (wide + wall) / 2, 0))
+    box((wall, wide + 2 * wall, high), lining, at=(deep + wall / 2, 0, 0))
+    # Lit from near the mouth, so that the card at the end shows its face and no glare.
+    lamp((0.03, 0, high - 0.02), "#ffe6c0", 1.2, 0.01)
+    for y in -wide / 2 - 0.004, wide / 2 + 0.004:
+        rod((-0.002, y, -0.004), (-0.002, y, high + 0.004), 0.004, trim)
+    for z in -0.004, high + 0.004:
+        rod((-0.002, -wide / 2 - 0.004, z), (-0.002, wide / 2 + 0.004, z), 0.004, trim)
+    margin = 0.018
+    rim = [(-wide / 2 - margin, -margin), (wide / 2 + margin, -margin)]
+    rim += [(wide / 2 + margin, high + margin), (-wide / 2 - margin, high + margin)]
+    neon_tube([(-0.008, y, z) for y, z in rim + rim[:1]], CYAN, 0.005)
 
 
 def _coin_mark():

@@ -329,6 +329,25 @@ def phone_recorder(card=None):
     return face
 
 
+def phone_cradle():
+    """The back of the basket machine's cradle: a phone's outline in dashes, with the recorder's
+    dot and its four places, and an arrow down to the button that the phone records."""
+    back = Canvas(50, 80)
+    back.rect(0, 0, 50, 80, "#14102e", r=6)
+    left, top, right, bottom = 8, 5, 42, 66
+    for x in spread(5, left + 4, right - 4):
+        for y in top, bottom:
+            back.line([(x - 1.8, y), (x + 1.8, y)], CYAN, 2.2)
+    for y in spread(9, top + 4, bottom - 4):
+        for x in left, right:
+            back.line([(x, y - 1.8), (x, y + 1.8)], CYAN, 2.2)
+    back.circle(18, 20, 4, RED)
+    for i in range(4):
+        back.circle(14.5 + 7 * i, 52, 2.6, None, LIME, 1.2)
+    back.arrow(25, 74, 9, CYAN, 180)
+    return back
+
+
 def phone_mark(colour=LIME):
     mark = Canvas(14, 14, scale=30)
     mark.circle(7, 7, 6.8, colour + "50")

@@ -29,24 +29,35 @@ def token():
     decal(0.034, mark, at=(0, 0, 0.0042), rot=FLAT)
 
 
+# The stick's drawn sections, shut and drawn out: their radii and lengths.
+_SECTIONS = {False: [(0.008, 0.16)], True: [(0.008, 0.13), (0.006, 0.2), (0.0045, 0.24)]}
+_GRIP, _BEND, _RETURN = 0.1, 0.03, 0.03
+
+
+def hook_end(extended=False):
+    """Where the hook's tip ends, in the stick's own frame."""
+    x = _GRIP + sum(length for _, length in _SECTIONS[extended])
+    return x - _RETURN, 2 * _BEND, 0.012
+
+
 @prop
 def pointer(extended=False):
-    """A telescopic stick with a hook on its tip, lying along x: 0.2 long shut, 0.7 drawn out."""
-    grip = RUBBER
-    cyl(0.011, 0.09, grip, at=(0, 0, 0.011), rot=SIDEWAYS)
-    cyl(0.012, 0.006, CHROME, at=(0.088, 0, 0.011), rot=SIDEWAYS)
-    sections = [(0.009, 0.12), (0.007, 0.2), (0.005, 0.24)] if extended else [(0.009, 0.1)]
-    x = 0.09
-    for radius, length in sections:
-        cyl(radius, length, CHROME, at=(x, 0, 0.011), rot=SIDEWAYS)
+    """A telescopic wire hook lying along x: 0.3 long shut, 0.7 drawn out. Its grip ends in a
+    hanging loop, and its tip bends back into a hook that opens to +y."""
+    cyl(0.012, _GRIP, matte(AMBER), at=(0, 0, 0.012), rot=SIDEWAYS)
+    for x in 0.01, _GRIP - 0.01:
+        ring(0.008, 0.003, RUBBER, at=(x, 0, 0.012), rot=SIDEWAYS)
+    ring(0.02, 0.0035, CHROME, at=(-0.022, 0, 0.012))
+    cyl(0.013, 0.006, CHROME, at=(_GRIP - 0.002, 0, 0.012), rot=SIDEWAYS)
+    x = _GRIP
+    for radius, length in _SECTIONS[extended]:
+        cyl(radius, length, CHROME, at=(x, 0, 0.012), rot=SIDEWAYS)
         x += length
-    # The hook that the card is drawn out with.
-    tube(
-        rounded([(x, 0, 0.011), (x + 0.03, 0, 0.011), (x + 0.03, 0, 0.035)], 0.008, closed=False),
-        0.004,
-        CHROME,
-    )
-    ring(0.008, 0.003, gloss(LIME), at=(0.01, 0, 0.011), rot=SIDEWAYS)
+    # The hook that draws the card out, wide enough to read from across a drawer.
+    bend = [(x + dx, dy, 0.012) for dx, dy in arc(_BEND, -90, 90, (0, _BEND), 10)]
+    end = hook_end(extended)
+    tube([(x - 0.002, 0, 0.012), *bend, end], 0.005, CHROME)
+    ball(0.006, CHROME, at=end)
 
 
 @prop

@@ -116,17 +116,18 @@ for _ in range(160):
 
 # On the floor before the stage: the camera, its case, road cases and cables.
 shown_digits = [DIGITS[WHEEL_COLOURS.index(colour)] for colour in BEAMS]
-dolly = gear.camera_dolly(
-    drawings.monitor_screen(shown_digits, BEAMS), at=(-1.05, -5.5, 0), rot=160
-)
+# Far enough from the hall that the box on its shelf shows whole, dials and all, above the frame's
+# foot.
+DOLLY = (-1.0, -4.85)
+dolly = gear.camera_dolly(drawings.monitor_screen(shown_digits, BEAMS), at=(*DOLLY, 0), rot=160)
 with dolly.deck:
-    cambox = gear.camera_box("111", DIGITS, WHEEL_COLOURS, at=(0.22, 0.02, 0), rot=180)
+    cambox = gear.camera_box("111", DIGITS, WHEEL_COLOURS, at=(0.22, -0.1, 0), rot=180)
 crate = gear.road_case((0.8, 0.55, 0.62), label="CAM 2", at=(-2.1, -4.75, 0), rot=20)
 with frame(at=(-2.1, -4.75, 0.62), rot=20):
     case = gear.card_case(at=(0, 0, 0), rot=-8)
 gear.road_case((1.0, 0.6, 0.7), "#3a2a22", "FRAGILE", at=(4.6, -3.3, 0), rot=-80)
 gear.road_case((0.7, 0.5, 0.5), label="LIGHTS", at=(4.5, -4.4, 0), rot=-95)
-gear.cable_run([(-1.05, -5.5, 0.01), (-1.4, -4.8, 0.01), (-1.6, -3.9, 0.01), (-1.2, -3.45, 0.01)])
+gear.cable_run([(*DOLLY, 0.01), (-1.45, -4.3, 0.01), (-1.6, -3.8, 0.01), (-1.2, -3.45, 0.01)])
 gear.cable_run([(4.3, -3.6, 0.01), (3.6, -3.7, 0.01), (2.0, -3.6, 0.01)], "#202028")
 
 # Below the stage, in the dark.
@@ -158,8 +159,8 @@ with platform.under:
 # The items
 
 with dolly.rail:
-    # Its ring and ribbon stick out from under the camera's carriage.
-    key1 = old_key(brass(), "ring", RED, at=(-0.22, 0.0, 0.03), rot=(-90, 0, -90), scale=1.6)
+    # Its bit lies under the camera's carriage; the shank, ring and ribbon stick out beside it.
+    key1 = old_key(brass(), "ring", RED, at=(-0.25, 0.0, 0.012), rot=(-90, 0, -90), scale=2.3)
 with case.inside:
     hammer1 = hammer_head(at=(0.0, 0.0, 0.035), rot=(-90, 0, 10), scale=1.3)
 with mic.clamp:
@@ -204,11 +205,13 @@ def fill_light(at, watts, colour="#ffe6c4"):
 
 room = Room(20, level=18, backdrop="#2a1f3f")
 hall = viewpoint((0.2, -8.3, 1.7), (0.2, 0, 1.95), lens=22)
-at_rig = camera(dolly.point(0.05, 0.0, 0.95), 2.3, turn=-12, tilt=24, lens=38)
+# From high enough that the key lying flat on the rail shows its ring, shank and ribbon.
+at_rig = camera(dolly.point(0.05, 0.0, 0.95), 2.3, turn=-12, tilt=30, lens=38)
 at_screen = head_on(dolly.display, 0.25)
 at_case = camera(case.point(0, 0, 0.05), 0.9, turn=12, tilt=40)
 at_box = camera(cambox, 0.72, tilt=30)
-at_stage = camera(platform.top.point(0.35, -1.7, 0.6), 7.2, tilt=18, lens=34, clear=3)
+# Its near plane lies past the camera rig in the hall, which would stand cut at the frame's corner.
+at_stage = camera(platform.top.point(0.35, -1.7, 0.6), 7.2, tilt=18, lens=34, clear=2.4)
 at_mic = camera(mic.clamp.point(0, -0.1, 0.03), 1.2, turn=-30, tilt=10, lens=40)
 # From far enough to the left that the compartment's door stays in sight as it swings open.
 at_speaker = camera(right_speaker.point(-0.05, -0.2, 0.35), 1.6, turn=-14, tilt=18)

@@ -358,17 +358,18 @@ def camera_dolly(monitor):
         box((0.9, 0.6, 0.04), paint("#3b3e45", 0.6), 0.008, at=(0, 0, -0.04))
     rod((-0.25, 0, deck_h), (-0.25, 0, rail_h - 0.06), 0.03, iron())
     cyl(0.06, 0.05, iron(), at=(-0.25, 0, rail_h - 0.1))
+    # The rods stand wide apart, so that a key can lie flat between them under the carriage.
     with part("rail", at=(0, 0, rail_h)):
-        box((1.1, 0.16, 0.02), ALUMINIUM, 0.004, at=(0, 0, -0.02))
-        for y in -0.055, 0.055:
+        box((1.1, 0.21, 0.02), ALUMINIUM, 0.004, at=(0, 0, -0.02))
+        for y in -0.088, 0.088:
             rod((-0.56, y, 0.012), (0.56, y, 0.012), 0.012, chrome())
         for x in -0.56, 0.56:
-            box((0.04, 0.18, 0.05), RUBBER, 0.008, at=(x, 0, -0.025))
-        decal(0.3, _scale_marks(), at=(0, -0.081, -0.01))
+            box((0.04, 0.23, 0.05), RUBBER, 0.008, at=(x, 0, -0.025))
+        decal(0.3, _scale_marks(), at=(0, -0.106, -0.01))
     with part("carriage", at=(-0.3, 0, rail_h), opens=slide(x=0.6)):
-        box((0.24, 0.2, 0.035), iron(), 0.006, at=(0, 0, 0.012))
+        box((0.24, 0.22, 0.035), iron(), 0.006, at=(0, 0, 0.024))
         shell = paint("#e4e6ea", 0.35)
-        with frame(at=(0, 0, 0.05)):
+        with frame(at=(0, 0, 0.062)):
             box((0.17, 0.36, 0.2), shell, 0.03, at=(0, 0, 0))
             box((0.172, 0.2, 0.03), paint("#d8262a", 0.4), 0.01, at=(0, 0.0, 0.08))
             cyl(0.07, 0.16, paint("#15161a", 0.4), at=(0, -0.17, 0.1), rot=(90, 0, 0))

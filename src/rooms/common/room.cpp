@@ -24,7 +24,7 @@ Room::Room(const World& world) : Scene(world) {}
 Room::~Room() = default;
 
 void Room::enter(Clip& entered) {
-  for (Object* object : entered.objects()) {
+  for (const auto& object : entered.objects()) {
     if (object->layout().kind == Kind::kButton && !object->has_handler()) attach_handler(*object);
     show_by_flags(*object);
   }
@@ -139,10 +139,19 @@ void Room::on_menu(int screen, const Step& step) {
   add_once(menu_exits_, screen, step, "the menu exit of screen " + std::to_string(screen));
 }
 
+const Step* Room::handler_step(const ObjectLayout& hotspot) {
+  const auto [known, added] = handler_steps_.try_emplace(&hotspot, nullptr);
+  if (added) {
+    const auto handler = handlers_.find(handler_of(hotspot.name));
+    if (handler != handlers_.end()) known->second = &handler->second;
+  }
+  return known->second;
+}
+
 void Room::attach_handler(Object& hotspot) {
-  const auto handler = handlers_.find(handler_of(hotspot.name()));
-  if (handler == handlers_.end()) return;
-  const Step& step = handler->second;
+  const Step* handler = handler_step(hotspot.layout());
+  if (!handler) return;
+  const Step& step = *handler;
   Reach reach = step.reach();
   std::replace(reach.begin(), reach.end(), kAfterLevel, world().shell.after_level());
   hotspot.on_click(
@@ -158,7 +167,7 @@ void Room::attach_handler(Object& hotspot) {
 }
 
 void Room::show_all_by_flags(const Clip& clip) const {
-  for (Object* object : clip.objects()) {
+  for (const auto& object : clip.objects()) {
     show_by_flags(*object);
     if (const Clip* nested = object->as_clip()) show_all_by_flags(*nested);
   }

@@ -12,8 +12,8 @@ namespace latchkey {
 namespace {
 
 Object* find_within(const Clip& clip, std::string_view name) {
-  for (Object* object : clip.objects()) {
-    if (object->name() == name) return object;
+  for (const auto& object : clip.objects()) {
+    if (object->name() == name) return object.get();
     const Clip* nested = object->as_clip();
     if (Object* found = nested ? find_within(*nested, name) : nullptr) return found;
   }
@@ -47,7 +47,8 @@ int Scene::tapped_number() const { return NumberedName(tapped().name()).number()
 
 std::vector<Object*> Scene::tapped_family() const {
   const std::string_view stem = NumberedName(tapped().name()).stem;
-  std::vector<Object*> family = tapped().parent()->objects();
+  std::vector<Object*> family;
+  for (const auto& sibling : tapped().parent()->objects()) family.push_back(sibling.get());
   std::erase_if(family, [stem](const Object* object) {
     if (!object->name().starts_with(stem)) return true;
     const NumberedName name(object->name());

@@ -62,7 +62,7 @@ class Attic final : public RoomWith<State> {
     on("f05_getalarm", pick_up(alarm, 143));
     on("f05_closedrwr", mover(sndClosedrwr1, 141));
 
-    // The painting drops a screwdriver, which can be taken whether it hangs askew or straight.
+    // The painting drops a screwdriver, which can be taken in either of its tilts.
     on("f05_painting", navigate(when(sd_pos2, until_taken(sd, 148, 155)).otherwise(152)));
     on("f05_movesd1", mover({sndMove1, sndTick}, {set(sd_pos2), 153}));
     on("f05_movesd2", mover(sndTick, 148));

@@ -8,7 +8,7 @@ namespace {
 struct State {
   Item key1, tape, bat, bats, scissors, remote, map, car, carb, car2, magnet, key2;
   bool bat1_pos = false;      // the trunk's battery is taken
-  bool bat2_pos = false;      // the battery behind the cubes is taken
+  bool bat2_pos = false;      // the battery among the cubes is taken
   bool ipuz = false;          // the box's tiles are solved
   bool ihouse = false;        // the house's squares are solved
   bool remote2_test = false;  // the car has come back with the key
@@ -60,7 +60,7 @@ class Playroom final : public RoomWith<State> {
     on("f12_getremote", pick_up(remote, 429));
     on("f12_closegift", mover(sndClosebox, 427));
 
-    // Its batteries are in the trunk and behind the cubes by the door.
+    // Its batteries are in the trunk and among the cubes by the door.
     on("f12_trunk", navigate(when(bat1_pos, 423).otherwise(422)));
     on("f12_getbat1", pick_up_part(bat1_pos, bat2_pos, bat, bats, 423));
     on("f12_door", navigate(452));
