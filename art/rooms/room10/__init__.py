@@ -117,7 +117,10 @@ with outlook:
         centred = [(x, z - 0.625) for x, z in jagged]
         decal(1.1, prints.cracks(centred, light), at=(0, 0.132, 0.625))
     box((1.2, 0.02, 0.02), paint("#d9cdb0"), at=(0, 0.148, -0.02))
-    rod((0.3, 0.15, 0.36), (0.3, 0.138, 0.36), 0.003, iron())
+    # The key hangs outside on a brass cup hook screwed up into the crossbar.
+    hook = metal("#c9a23f", 0.3)
+    rod((0.3, 0.146, 0.61), (0.3, 0.146, 0.355), 0.006, hook)
+    rod((0.3, 0.146, 0.355), (0.3, 0.139, 0.375), 0.006, hook)
     key2 = old_key(metal("#ffd45a", 0.25), "ring", at=(0.3, 0.143, 0.16), scale=2)
     lamp((0.15, 0.145, 0.6), "#ffe2b0", 4, 0.05)
     # Drawn back in through the hole with the key, on the line that the player's hand holds low
