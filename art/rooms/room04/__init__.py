@@ -175,7 +175,8 @@ room.view(129, at_door, opendoor=way_out.leaf, painting=pier.painting)
 room.view(130, at_door, opened(way_out), endlevel=way_out.doorway, painting=pier.painting)
 
 reading = studio(paper, turn=6, tilt=4, roll=-3)
-warming = paper.blank.gone, paper.warming.shown, paper.flame.shown
+# The lighter is used up once it has warmed the paper, so no close-up shows it in the hand.
+warming = paper.blank.gone, paper.warming.shown
 screen = studio(ipad, turn=0, tilt=0, zoom=1.05)
 tiles = [piece(tile, 180 * (i in UPSIDE_DOWN)) for i, tile in zip(TILES, ipad.all("tile"))]
 puzzle = clip(state(**numbered("puz{}", tiles)))
@@ -185,8 +186,8 @@ room.closeup(15, studio(paper, turn=6, tilt=4, pose=warming), warming, useligher
 room.closeup(16, reading, paper.blank.gone, paper.warmed.shown)
 # The tablet in the hand shows the screen that it was left on, and its button the side last seen.
 scrambled = [tile.turned(y=180) for i, tile in zip(TILES, ipad.all("tile")) if i in UPSIDE_DOWN]
-# Unscrewed, the back panel stands loose behind the tablet, its top showing above the rim.
-panel_off = ipad.hatch.moved(y=0.004, z=0.07)
+# Unscrewed, the back panel comes away and is put aside, out of sight behind the tablet.
+panel_off = ipad.hatch.gone
 shown_tiles = [tile.shown for tile in ipad.all("tile")]
 opened_ipad = ipad.standby.gone, ipad.puzzle.shown, panel_off, shown_tiles
 unscrewed = when("sd_test_", opened_ipad, scrambled)
@@ -206,7 +207,7 @@ room.item("key1m", 2, studio(key1, roll=-45))
 room.item("key1", 2, studio(key1, roll=-45), key1.mud.gone)
 room.item("sd", 3, studio(sd, roll=45))
 # Its button shows the digits that its close-up has brought out: first one, then all four.
-half_read = when("lighter_test_", paper.blank.gone, paper.warming.shown, paper.held.gone)
+half_read = when("lighter_test_", *warming)
 warmed = when("paperread_", paper.blank.gone, paper.warmed.shown)
 room.item("paper", 4, studio(paper, roll=-10), states=[half_read, warmed])
 room.item("ipad", 4, studio(ipad, roll=-10), states=[face_down, unscrewed, solved_ipad])

@@ -133,6 +133,19 @@ def book_page():
     return page
 
 
+def glare(width, height):
+    """A faint tint and two slanting streaks of reflected light, so that a clear pane reads as
+    glass when it stands open over the slatted wall as well as shut over the shelves."""
+    pane = Canvas(100, round(100 * height / width), "#d8ecff14")
+    for x, wide, alpha in (8, 16, "38"), (30, 6, "2a"):
+        rise = pane.height * 0.6
+        pane.polygon(
+            [(x, pane.height), (x + wide, pane.height), (x + wide + rise, 0), (x + rise, 0)],
+            "#ffffff" + alpha,
+        )
+    return pane
+
+
 # The paper, and the flame that it shares with the lighter and the digit lock
 
 

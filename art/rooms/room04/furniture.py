@@ -197,6 +197,11 @@ def display_case(code):
     # Long bars on the doors, where knobs would read as a fixed front behind the glass.
     doors = {**look, "pulls": "bar"}
     case = cupboard((1.4, 0.4, 1.14), 2, 2, "glazed", hung=True, at=(0, 0.26, 0.81), **doors)
+    # Each pane's streaks, just in front of the glass inside its frame.
+    wide, tall = 0.571, 0.982
+    for door, side in (case.door1, 1), (case.door2, -1):
+        with door, part("glare", blocks="none"):
+            decal(wide, drawings.glare(wide, tall), at=(side * 0.3475, 0.0095, 0))
     with case.shelf1:
         book_row(0.6, 0.36, BINDINGS, 1, at=(-0.36, 0, 0))
         book_row(0.36, 0.32, BINDINGS, 4, at=(0.48, 0, 0))
@@ -240,14 +245,15 @@ def water_cooler():
     tray((0.32, 0.2, 0.03), silver, 0.008, r=0.04, at=(0, -0.085, 0.6))
     for x in spread(11, -0.13, 0.13):
         rod((x, -0.178, 0.624), (x, 0.008, 0.624), 0.004, silver)
-    with part("tap", (0, 0.02, 0.87), scale=1.15):
+    # A tap large enough, its lever bright enough, to be seen from across the room for what it is.
+    with part("tap", (0, 0.02, 0.87), scale=1.45):
         cyl(0.045, 0.012, silver, rot=FORWARD)
         spout = rounded([(0, 0, 0), (0, -0.13, 0), (0, -0.13, -0.06)], 0.04, closed=False)
         tube(spout, 0.02, silver, sides=16)
         cyl(0.024, 0.035, silver, at=(0, -0.11, 0))
         with part("lever", (0, -0.11, 0.045), opens=swing(z=-55)):
             box((0.14, 0.034, 0.028), gloss(CORAL), r=0.013, at=(0.035, 0, -0.012))
-    with part("stream", (0, -0.128, 0.625), hidden=True, blocks="none"):
+    with part("stream", (0, -0.168, 0.625), hidden=True, blocks="none"):
         water, dice = glow("#a5e2ff", 0.95), Random(2)
         fall = [(0.002 * math.sin(z * 90), 0, z) for z in spread(20, 0, 0.18)]
         tube(fall, [0.02, 0.011, 0.013, 0.016], water)
@@ -346,7 +352,8 @@ def _safe(start):
     tray((0.67, 0.47, 0.3), fabric("#1c7f84"), 0.012, r=0.002, at=(0, 0.305, 0), rot=FORWARD)
     with part("ledge", (0, 0.13, -0.222)):
         box((0.44, 0.16, 0.05), PLUM_VELVET, r=0.022, at=(0, -0.03, 0))
-    with part("door", (0.33, -0.012, 0), opens=swing(z=104)):
+    # Square to the wall when open, so that it stays clear of the exit door's frame beside it.
+    with part("door", (0.33, -0.012, 0), opens=swing(z=90)):
         slab(rectangle(0.54, 0.36, r=0.02), 0.024, paint("#8d93a3", 0.4), at=(-0.33, 0.04, 0))
         for z in -0.12, 0, 0.12:
             rod((-0.645, 0.056, z), (-0.15, 0.056, z), 0.014, BRASS)

@@ -51,13 +51,10 @@ def flip_lighter(lid=0):
 
 @prop
 def secret_paper(code):
-    """0.26 wide. Parts: blank, and the hidden `warming`, over the lighter that it `held`, and
-    `warmed`."""
+    """0.26 wide. Parts: blank, and the hidden `warming` and `warmed`."""
     note(drawings.secret_note(code, 0), 0.26, 0.5, name="blank")
     note(drawings.secret_note(code, len(code)), 0.26, 0.5, name="warmed", hidden=True)
-    with part("warming", hidden=True):
-        note(drawings.half_warmed_note(code), 0.26, 0.5)
-        flip_lighter(110, at=(-0.025, -0.03, -0.05), rot=(0, -8, 10), scale=1.15, name="held")
+    note(drawings.half_warmed_note(code), 0.26, 0.5, name="warming", hidden=True)
 
 
 @prop

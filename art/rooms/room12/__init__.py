@@ -81,6 +81,8 @@ with chest.top:
     toys.teddy(at=(0.22, 0.02, 0), rot=-10, scale=0.85)
     table_lamp(RED, at=(-0.26, 0.03, 0), scale=0.58)
     book_stack(2, (BLUE, ORANGE), at=(-0.04, 0.02, 0), rot=8, scale=0.7)
+# The drawer with no lock stands ajar, so that it shows it opens.
+ajar = chest.drawer1.moved(y=-0.05)
 for drawer, blanket in (chest.drawer1, "#27508f"), (chest.drawer2, "#ffd0dc"):
     with drawer:
         for z, colour in (0, CREAM), (0.124, blanket):
@@ -171,6 +173,7 @@ at_cubes = camera(cubes.point(0.05, 0, 0.24), 1.25, turn=10, tilt=18)
 room.view(
     420,
     playroom,
+    ajar,
     rack=rack,
     pebolim=football,
     horse=horse,
@@ -206,8 +209,10 @@ cover, tiles = lion_box.cover, lion_box.tile_picture
 box_open = cover.open, lion_box.tiles.open, tiles.whole.shown
 room.view(430, at_box, back="back2", openbox=lion_box)
 room.view(431, at_tiles, cover.open, back="back2", closebox=cover, **tiles.objects)
-room.view(432, in_box, box_open, back="back2", closebox=cover, getmagnet=horseshoe)
-room.view(433, in_box, box_open, horseshoe.gone, back="back2", closebox=cover)
+room.view(
+    432, in_box, box_open, back="back2", closebox=(cover, lion_box.tiles), getmagnet=horseshoe
+)
+room.view(433, in_box, box_open, horseshoe.gone, back="back2", closebox=(cover, lion_box.tiles))
 
 doors = house.all("door")
 solved = [each.turned(y=angle) for each, angle in zip(house.all("square"), SQUARES)]
@@ -220,7 +225,7 @@ room.view(437, facing(house.squares, 0.9), back="back3", **house.squares.objects
 room.view(438, at_football)
 # The battery among the cubes shows from the horse and the chest too, so the cubes answer there.
 by_the_door = dict(cubes=(cubes, bat2))
-room.view(439, at_horse, horse2=horse.bag, **by_the_door)
+room.view(439, at_horse, ajar, horse2=horse.bag, **by_the_door)
 room.view(440, at_bag, horse.flap.open, back="back4", getkey1=key1)
 room.view(441, at_bag, horse.flap.open, key1.gone, back="back4")
 
@@ -231,11 +236,11 @@ def chest_view(number, *pose, **hotspots):
 
 
 left, right = chest.drawer1, chest.drawer2
-chest_view(442, opendrwr1=left, opendrwr2=right)
+chest_view(442, ajar, opendrwr1=left, opendrwr2=right)
 chest_view(443, left.open, closedrwr=left, opendrwr2=right, getscissors=snips)
 chest_view(444, left.open, snips.gone, closedrwr=left, opendrwr2=right)
-chest_view(445, right.open, opendrwr1=left, closedrwr=right, gettape=tape)
-chest_view(446, right.open, tape.gone, opendrwr1=left, closedrwr=right)
+chest_view(445, ajar, right.open, opendrwr1=left, closedrwr=right, gettape=tape)
+chest_view(446, ajar, right.open, tape.gone, opendrwr1=left, closedrwr=right)
 
 parked = driven.shown, driven.taped.shown
 # Out in the tunnel, the bay's arrow turns to call the car back.

@@ -81,7 +81,9 @@ def gift():
     with part("inside", at=(0, 0, h - 0.005)):
         box((w - 0.014, w - 0.014, 0.012), matte("#fff0f0"), at=(0, 0, -0.012))
     box((0.003, 0.06, h), satin, at=(-w / 2 - 0.002, 0, 0))
-    with part("lid", at=(-w / 2, 0, h + 0.02), opens=swing(y=-100)), frame(at=(w / 2, 0, 0)):
+    # Lifted off, the lid leans on the box's right side, its ribbon outwards, clear of the house.
+    off = slide(0.277, 0, 0.0365) @ swing(y=75)
+    with part("lid", at=(-w / 2, 0, h + 0.02), opens=off), frame(at=(w / 2, 0, 0)):
         tray((w + 0.014, w + 0.014, 0.05), paint(RED), 0.005, at=(0, 0, 0.022), rot=(180, 0, 0))
         tray((w + 0.02, 0.06, 0.004), satin, 0.003, at=(0, 0, 0.022))
         box((0.003, 0.06, 0.052), satin, at=(-w / 2 - 0.009, 0, -0.028))
@@ -128,14 +130,14 @@ def puzzle_box(start):
     picture, style = drawings.lion(), ENAMEL._replace(
         plate=beech(), trim=lacquer(YELLOW), corner=0.01
     )
-    # The tiles are a second door inside the cover, hung on the other side. Open, it stands out
-    # at an angle, showing its back: a panel framed like the cover, and a pivot for each tile.
-    hinge = w / 2 - 0.01
-    with part("tiles", at=(hinge, -d / 2, w / 2), opens=swing(z=128)):
-        for z in -0.09, 0.09:
-            cyl(0.007, 0.05, lacquer(YELLOW), r=0.002, at=(0, -0.004, z - 0.025))
-        tile_picture(picture, start, style=style, scale=1.2, at=(-hinge, 0, 0))
-        with frame(at=(-hinge, 0, 0), rot=180):
+    # The tiles are a second door inside the cover. Open, it shows its back: a panel framed like
+    # the cover, and a pivot for each tile.
+    # Both swing on the cover's hinge, so that once solved the tiles fold onto the open cover and
+    # the box opens as by one thick door.
+    pivot = (-w / 2, -d / 2 - 0.03, w / 2)
+    with part("tiles", at=pivot, opens=swing(z=-174)), frame(at=(w / 2, 0.03, 0)):
+        tile_picture(picture, start, style=style, scale=1.2)
+        with frame(rot=180):
             pad(0.276, 0.276, 0.006, lacquer(BLUE), 0.012)
             with frame(at=(0, -0.006, 0)):
                 bezel(0.24, 0.24, lacquer(YELLOW), rim=0.008)
@@ -145,7 +147,7 @@ def puzzle_box(start):
         box((0.012, 0.026, w), lacquer(BLUE), at=(side * (w / 2 - 0.004), -d / 2 - 0.009, 0))
     for x, y in rectangle(w - 0.07, d - 0.06):
         ball((0.024, 0.024, 0.016), lacquer(YELLOW), at=(x, y, 0.016 - BOX_FEET))
-    with part("cover", at=(-w / 2, -d / 2 - 0.03, w / 2), opens=swing(z=-174)):
+    with part("cover", at=pivot, opens=swing(z=-174)):
         _box_door(w, picture)
 
 

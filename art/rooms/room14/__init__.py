@@ -120,7 +120,8 @@ with clock.recess:
 
 room = Room(14, level=13)
 library = viewpoint((0, -7.6, 2.3), (0, 0, 1.66), lens=26)
-at_rack1 = camera((-3.66, -0.45, 1.9), 3.1, turn=10, tilt=2, lens=42)
+# Wide enough that the plate under the owl books stands clear above the banner.
+at_rack1 = camera((-3.66, -0.45, 1.9), 3.35, turn=10, tilt=2, lens=42)
 # The ladder stands left of the middle, clear of the banner.
 at_corner = camera((-3.15, -0.1, 1.3), 3.3, turn=24, tilt=8, lens=23)
 at_books = camera(rack1.niche.point(0, -0.1, 0.155), 1.4, turn=-3, tilt=5, lens=45)

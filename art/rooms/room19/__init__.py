@@ -159,7 +159,7 @@ waste_bin(at=(-3.7, -4.2, 0))
 
 # The finds.
 with basket.tray:
-    ball = basketball(taped=True, at=(0.02, 0.02, BALL_RADIUS), rot=(0, 0, 15), hidden=True)
+    ball = basketball(taped=True, at=(0.02, 0.02, BALL_RADIUS), rot=(0, 0, 15))
 with ball.opened:
     # Key 1 as it lies in the cut ball's close-up, shown in the bar once the ball is cut.
     flat_key(steel(), PINK, at=(0.01, -0.056, 0.008), rot=(-90, 0, 10), scale=1.5)
@@ -302,13 +302,13 @@ room.view(
 room.view(
     616,
     at_basket,
-    basket2=basket.chute,
+    basket2=(basket.chute, ball),
     basket3=(basket.button, basket.cradle),
     mobmc=phone_clip(at_basket, "held_basket"),
     ballmc=piece(thrown, visible=False, tap=False),
 )
-room.view(617, at_tray, ball.shown, back="back2", getball=ball)
-room.view(618, at_tray, back="back2")
+room.view(617, at_tray, back="back2", getball=ball)
+room.view(618, at_tray, ball.gone, back="back2")
 
 car_machine = car.machine.cabinet.screen
 room.view(619, at_car, car2=(car.seat, car.back), car3=car.machine)
@@ -428,13 +428,15 @@ cut_open = ball.whole.gone, ball.opened.shown
 room.item("ball", 3, studio(ball, pose=cut_open), states=[when("cutter_test_", *cut_open)])
 room.item("key1", 3, studio(key1, roll=-40))
 room.item("stick", 4, studio(stick, tilt=40, roll=-30))
-room.item("stick2", 4, studio(stick2, tilt=40, roll=-30))
+# Drawn out it is more than twice as long: seen along its length, its grip stays as large as the
+# shut one's.
+room.item("stick2", 4, studio(stick2, turn=-70, tilt=15, roll=10))
 room.item("sd", 4, studio(card, tilt=60))
 recording = when("sd_test_", mobile.idle.gone, mobile.ready.shown)
 played = when("imob_", mobile.idle.gone, mobile.code.shown)
 room.item("mobile", 5, studio(mobile, tilt=-60), states=[recording, played])
 room.item("key2", 6, studio(key2, roll=-45))
 
-# What the game remembers besides the items, which lie out of sight until their own views.
+# What the game remembers besides the items.
 room.remember("screen", when("coin_test_", *woken))
 room.remember("machines", when("ipass_", *playing))

@@ -209,12 +209,13 @@ def hoop_machine():
             )
         for t, r in (0.5, 0.115), (1, 0.09):
             ring(r, 0.003, matte("#f4f4f4"), at=(0, 0, -0.22 * t))
-    # The ball return: a trough deeper than a ball, so that only a look from above finds it.
+    # The ball return: a trough a little deeper than a ball, so that a ball lying in it shows its
+    # top at the mouth.
     with part("chute", at=(-0.22, -0.25, 0.86)):
-        tray((0.4, 0.3, 0.28), gloss("#15102e"), wall=0.02, at=(0, 0, -0.27))
+        tray((0.4, 0.3, 0.21), gloss("#15102e"), wall=0.02, at=(0, 0, -0.2))
         for x in -0.2, 0.2:
             neon_tube([(x, -0.15, 0.005), (x, 0.15, 0.005)], LIME, 0.006)
-        part("tray", at=(0, 0, -0.25))
+        part("tray", at=(0, 0, -0.18))
         lamp((0, 0.05, -0.05), "#ffe0c0", 4, 0.03)
     with part("button", at=(0.25, -0.28, 0.86)):
         cyl(0.1, 0.02, CHROME)
