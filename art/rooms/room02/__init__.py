@@ -125,7 +125,8 @@ with desk.top:
 with computer.lid:
     decal(0.11, drawings.lid_sticker(), at=(0, 0.0056, 0.116), rot=(0, 180, 180))
 with teeth.socket:
-    key2 = old_key(at=(0, 0, -0.004), rot=(-55, 6, 0), scale=1.4, hidden=True)
+    # Its bit down the socket, so that the bow stands clear below the hinge bar.
+    key2 = old_key(at=(0, 0, -0.05), rot=(12, 0, 0), scale=1.4, hidden=True)
 with waste.inside:
     hint = note(
         drawings.prescription(INCISORS), 0.19, at=(0.02, -0.1, 0), rot=(-72, 0, 10), hidden=True
@@ -141,8 +142,9 @@ with part("surgery", (-0.05, -2.25, 0)) as surgery:
     jointed_arm([(0.62, 0.72, 2.45), (0.05, 0.6, 2.72), (-0.55, 0.05, 2.52)])
     operating_lamp(at=(-0.5, -0.02, 2.38), rot=(-32, -24, 0))
 pot = planter(at=(-1.06, -1.4, 0), rot=10)
-with pot.bed:
-    syringe1 = syringe(at=(-0.19, -0.02, 0.04), rot=(-90, 0, -96), scale=1.25, hidden=True)
+# Needle in the soil, it leans on the rim with its plunger out over the edge, in sight from afar.
+with pot.bed, frame(at=(-0.35, 0.074, 0.254), rot=(0, 139, -12)):
+    syringe1 = syringe(rot=-90, scale=1.25)
 syringe2 = syringe(full=True, hidden=True)
 
 # The closet
@@ -228,8 +230,8 @@ room.view(46, at_bin, waste.fill_light.shown, back="back2")
 room.view(47, at_laptop, back="back2", laptop2=computer)
 room.view(48, at_screen, computer.lid.open, back="back3", lapmc=weighing_clip(computer.screen))
 room.view(49, at_corner, pot1=pot, chair2=chair)
-room.view(50, at_pot, syringe1.shown, back="back4", getsyringe1=syringe1)
-room.view(51, at_pot, back="back4")
+room.view(50, at_pot, back="back4", getsyringe1=syringe1)
+room.view(51, at_pot, syringe1.gone, back="back4")
 room.view(52, at_patient, back="back4", inject2=(patient, unit.display))
 room.view(53, at_patient, saying_aah(patient), back="back4")
 room.view(54, at_closet, opencloset1=closet.door1, opencloset2=closet.door2)
