@@ -99,7 +99,8 @@ at_rack = camera(rack.point(0, -0.5, 1.04), 1.95, tilt=24, lens=42)
 at_bag = camera(bag.point(z=0.2), 0.92, turn=8, tilt=24)
 at_box = camera(casket.point(z=0.19), 0.98, turn=4, tilt=31)
 at_counter = camera(desk.point(-0.1, -0.2, 0.68), 2.55, turn=-10, tilt=12)
-at_till = camera(desk.point(0.3, -0.22, 0.98), 1.45, turn=-16, tilt=33)
+# Wide and low enough that the drawer pulled out stands whole above the banner.
+at_till = camera(desk.point(0.3, -0.22, 0.855), 1.82, turn=-16, tilt=33)
 at_door = camera(way_out.point(0.35, 0, 1.2), 4.2, turn=-12, tilt=3, lens=34, clear=1.5)
 
 parted = [each.open for each in rail.all("shirt")]
@@ -136,13 +137,13 @@ pages = clip(
 room.view(
     200,
     boutique,
-    shirts=(rail.shirts, rail.slacks),
+    shirts=(rail.shirts, rail.slacks, rail.chart),
     dress=form,
     rack=rack,
     cashier=desk,
     door=above_counter,
 )
-room.view(201, at_rail, shirt1=rail.shirts, pants=rail.slacks)
+room.view(201, at_rail, shirt1=(rail.shirts, rail.chart), pants=rail.slacks)
 room.view(202, at_rail, parted, shirt2=rail.shirts, pants=rail.slacks)
 room.view(203, at_trousers, back="back2", pant1=rail.slacks)
 room.view(204, at_trousers, slid, back="back2", getsticker1=sticker1)

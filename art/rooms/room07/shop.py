@@ -139,11 +139,13 @@ SHIRTS = [
 @prop
 def clothes_rail(width, angles):
     """Parts `shirts`, each `shirt` of which opens, and `slacks`, whose `front_pair` opens to show
-    the `hip` of the next. Behind the shirts hangs the chart of the knobs' `angles`, low enough that
-    its frame shows under their hems."""
+    the `hip` of the next. Behind the shirts hangs the `chart` of the knobs' `angles`, low enough
+    that its frame and the foot of its mount show under their hems."""
     y, z = -0.34, 1.82
     _gold_rail(width, y, z)
-    picture(drawings.knob_chart(angles), 0.62, GOLD, 0, 0.025, at=(-0.35, -0.043, 0.95))
+    picture(
+        drawings.knob_chart(angles), 0.62, GOLD, 0, 0.025, name="chart", at=(-0.35, -0.043, 0.9)
+    )
     with part("shirts", (0, y, z)):
         for colour, pattern, collar, x, pushed in SHIRTS:
             aside = swing(z=-26) @ slide(x=pushed - x) @ swing(z=86)
