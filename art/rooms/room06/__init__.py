@@ -155,7 +155,8 @@ with wash:
         box((0.32, 0.008, 0.16), ENAMEL)
         decal(0.32, drawings.rinse_sign(), at=(0, -0.005, 0.08))
 
-with round_table(0.3, 0.42, ENAMEL, ENAMEL, "disc", at=(-0.85, -2.0, 0)).top:
+# Clear of the seats and the door, so that no hotspot of theirs lies over it.
+with round_table(0.3, 0.42, ENAMEL, ENAMEL, "disc", at=(1.95, -2.3, 0)).top:
     house_plant("snake", 0.26, TANGERINE, at=(-0.1, 0.03, 0))
     teacup(WHITE, TANGERINE, at=(0.16, -0.08, 0))
 house_plant("snake", 0.9, WHITE, at=(-2.5, -0.3, 0))

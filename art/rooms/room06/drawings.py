@@ -173,10 +173,12 @@ def lit_wall(code):
 
 
 def dark_wall():
-    """Something is written there, too dim to read."""
+    """Something is written there, too dim to read; the box's star catches what light there is."""
     wall = Canvas(100, 100, "#050506")
-    for x, y, radius in (32, 33, 12), (50, 33, 12), (68, 33, 12), (50, 64, 11):
+    for x, y, radius in (32, 33, 12), (50, 33, 12), (68, 33, 12):
         wall.circle(x, y, radius, radial((x, y), radius, "#3a3640", "#3a364000"))
+    wall.rect(38, 55, 24, 18, None, "#5e5866", 1, r=3)
+    wall.star(50, 64, 6, None, "#8a8290", 1)
     return wall
 
 

@@ -66,13 +66,14 @@ def dye_tube():
         for side in -1, 1:
             skin(0, 0.15, side)
         box((0.118, 0.006, 0.012), steel(), at=(0, 0, -0.006))
+    # Slid out askew and lying clear of the mouth, so that it reads as a card of its own.
     with part("leaflet", hidden=True):
         note(
             drawings.stained_leaflet(),
-            0.095,
+            0.08,
             0.4,
-            at=(0, 0.002, 0.047),
-            rot=(0, 180, 0),
+            at=(0.01, 0.002, 0),
+            rot=(0, 212, 0),
             scale=(1, 1, 1.3),
         )
 
