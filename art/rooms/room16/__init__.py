@@ -133,8 +133,9 @@ solved = [
 unlocked = [mower.chest.lid.open, *solved]
 uncapped = (cap.put(table.top.point(0.17, -0.14, 0)),)
 tipped = uncapped, spill.shown, bottle.put(table.top.point(-0.06, -0.07, 0.064), (90, 0, -56))
-# Once spilled, the bottle lies as it fell, the soda runs no more, and the key goes when taken.
-spilled = tipped, trickle.gone
+# Once spilled, the bottle lies as it fell, the soda runs no more and its neck shows it empty, and
+# the key goes when taken.
+spilled = tipped, trickle.gone, bottle.soda.gone
 emptied = spilled, key.gone
 
 room.view(

@@ -78,14 +78,20 @@ def crown_cap():
 
 @prop
 def stone_bottle():
-    """0.38 high, and open. Stoneware looks the same full or empty, so a label shows the key."""
+    """0.38 high, and open. Stoneware looks the same full or empty, so a label shows the key.
+
+    Parts: soda, the surface in its neck.
+    """
     clay, glaze = mottle("#d9c7a3", "#bfa97f", scale=150), mottle("#f6efdd", "#e2d5b8", 60, 0.5)
     cyl(0.064, 0.2, clay, r=0.008, sides=40)
     shoulder = [(0.062, 0.185), (0.066, 0.19), (0.066, 0.235), (0.037, 0.285), (0.035, 0.36)]
     lathe(rounded(shoulder, 0.025, closed=False), glaze, 40)
     ring(0.035, 0.006, glaze, at=(0, 0, 0.364))
     cyl(0.0375, 0.014, paint("#ff9a1a"), at=(0, 0, 0.315))
-    cyl(0.033, 0.002, SODA, at=(0, 0, 0.357))
+    with part("soda"):
+        cyl(0.033, 0.002, SODA, at=(0, 0, 0.357))
+    # Down the neck, which shows once the soda has run out.
+    cyl(0.032, 0.002, matte("#2a211a"), at=(0, 0, 0.35))
     paper = Canvas(200, 130, "#fffaf0")
     # Orange bands, for the orange soda that the stoneware hides.
     for y, height in (0, 18), (114, 16):
