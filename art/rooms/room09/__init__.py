@@ -337,7 +337,8 @@ room.view(
     usepaper2=lightbox.panel,
     papermask=overlay(lightbox.printout.shown, alpha=0),
 )
-in_place = {"back": "back3", "helmet1": hat}
+# The eraser's end that peeps from under the brim moves the helmet too, as the helmet does.
+in_place = {"back": "back3", "helmet1": (hat, rubber)}
 aside = {"back": "back3", "helmet2": hat}
 room.view(310, at_chest, **drawers, **in_place)
 room.view(

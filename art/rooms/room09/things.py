@@ -166,7 +166,10 @@ def hard_hat(colour=YELLOW):
     dome = smooth([(0.13, 0), (0.128, 0.04), (0.11, 0.1), (0.07, 0.135), (0, 0.148)])
     lathe(dome, shell, scale=(1, 1.15, 1))
     lathe([(0.15, 0), (0.13, 0.006), (0, 0.006)], shell, scale=(1, 1.2, 1))
-    box((0.02, 0.25, 0.012), shell, r=0.005, at=(0, 0, 0.142))
+    # The ridge runs over the crown from front to back, lying on the shell all the way.
+    crown = [(r * 1.15, z + 0.001) for r, z in dome if r < 0.1]
+    front, back = [(0, -y, z) for y, z in crown], [(0, y, z) for y, z in reversed(crown[:-1])]
+    tube(front + back, 0.006, shell)
     decal(0.07, _hat_badge(), at=(0, -0.139, 0.07), rot=(8, 0, 0))
 
 
