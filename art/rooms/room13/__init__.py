@@ -91,7 +91,14 @@ with closets.shelf1:
 with washer.drum:
     # High up the back of the drum, where the window shows it, and across its floor, its fringe
     # short of the rim.
-    in_drum = [(0.29, 0.04), (0.285, -0.07), (0.26, -0.16), (0.2, -0.19), (0.12, -0.185), (0.06, -0.19)]
+    in_drum = [
+        (0.29, 0.04),
+        (0.285, -0.07),
+        (0.26, -0.16),
+        (0.2, -0.19),
+        (0.12, -0.185),
+        (0.06, -0.19),
+    ]
     unwashed, cloth2 = (
         linen.draped_cloth(each, in_drum, width=0.24, hidden=True) for each in (dirty, clean)
     )
