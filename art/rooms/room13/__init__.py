@@ -89,8 +89,16 @@ with closets.shelf1:
     # Laid down beside the mug, bowl up, so that it shows a scoop's profile rather than a funnel's.
     spoon = fixtures.scoop(at=(0.37, -0.06, 0.012), rot=(-71, 0, 90), scale=1.8)
 with washer.drum:
-    # Up the back of the drum and across its floor, its fringe short of the rim.
-    in_drum = [(0.285, -0.1), (0.26, -0.17), (0.2, -0.19), (0.12, -0.185), (0.06, -0.19)]
+    # High up the back of the drum, where the window shows it, and across its floor, its fringe
+    # short of the rim.
+    in_drum = [
+        (0.29, 0.04),
+        (0.285, -0.07),
+        (0.26, -0.16),
+        (0.2, -0.19),
+        (0.12, -0.185),
+        (0.06, -0.19),
+    ]
     unwashed, cloth2 = (
         linen.draped_cloth(each, in_drum, width=0.24, hidden=True) for each in (dirty, clean)
     )
@@ -200,7 +208,8 @@ room.item("cloth3", 5, studio(cloth3))
 room.item("key2", 6, studio(key2, roll=-45))
 
 # What the game remembers besides the items taken from where they lie. The doors, lids and drawers
-# are shut again on every return, and the washer's window shows none of its drum.
+# are shut again on every return; the cloth lies in the drum, behind the washer's window, from the
+# moment it goes in until the washed one is taken out.
 dials = closets.rotary_switches.objects
 opened_closet = [dials[f"switch{i}"].states[at].pose for i, at in enumerate(SWITCHES, 1)]
 lit = [casket.light_buttons.objects[f"cir{i}"].part.shown for i in CIRCLES]
@@ -208,6 +217,12 @@ room.remember("pocket", when("key1_pos_", unbuttoned))
 room.remember("sack", when("scissors_test_", sack.seal.gone, sack.mouth.shown))
 room.remember("switches", when("ipuz_", opened_closet))
 room.remember("circles", when("ibox_", lit))
+room.remember(
+    "drum",
+    when("cloth_test_", unwashed.shown),
+    when("washed_", cloth2.shown),
+    when("cloth2_pos_", cloth2.gone),
+)
 
 room.answer("switches", SWITCHES)
 room.answer("program", [CARE[symbol] for symbol in NAPKINS])

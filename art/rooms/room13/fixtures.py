@@ -40,7 +40,8 @@ def washer():
         with frame((0.3, 0, 0), FORWARD):
             lathe(arc(0.04, -180, 180, (0.255, 0)), CHINA, scale=(1, 1, 0.7))
             ring(0.215, 0.014, chrome(), at=(0, 0, 0.02))
-            ball((0.22, 0.22, 0.05), paint("#2c5aa8", 0.1))
+            # Clear, so that the drum shows through it with whatever lies in it.
+            ball((0.22, 0.22, 0.05), glass("#d6e6fa", 0.9))
             box((0.035, 0.15, 0.035), COPPER, r=0.015, at=(0.262, 0, 0.02))
     with part("drawer", (-0.26, front, 0.89), opens=slide(y=-0.2)):
         with part("fascia"):

@@ -7,9 +7,10 @@ namespace {
 
 struct State {
   Item key1, soap, soap2, scissors, spoon, spoon2, cloth, cloth2, cloth3, key2;
-  bool ipuz = false;   // the closet's switches are solved
-  bool iwash = false;  // the washer has been started on the right program
-  bool ibox = false;   // the box's circles are solved
+  bool ipuz = false;    // the closet's switches are solved
+  bool iwash = false;   // the washer has been started on the right program
+  bool washed = false;  // the cloth, the powder and the program are all in: the cloth is clean
+  bool ibox = false;    // the box's circles are solved
 };
 
 class Laundry final : public RoomWith<State> {
@@ -25,9 +26,10 @@ class Laundry final : public RoomWith<State> {
     item("s13_cloth2", cloth2, plain());
     item("s13_cloth3", cloth3, shows(closeup(73)));
     item("s13_key2", key2, plain());
-    // The pictures follow the closet's solved switches and the box's lit circles.
+    // The pictures follow the closet's solved switches, the box's lit circles and the washed cloth.
     flag("ipuz_13", ipuz);
     flag("ibox_13", ibox);
+    flag("washed_13", washed);
 
     on("f13_back1", back(460));  // the whole laundry
     on("f13_back2", back(467));  // the open wardrobe
@@ -72,10 +74,12 @@ class Laundry final : public RoomWith<State> {
     on("f13_usescissors", use(scissors, sndBlade, 478));
     on("f13_usespoon", use(spoon, sndGetitem, give(spoon2)));
     on("f13_washer", navigate(487));
+    // Each of the three that goes in may be the last.
+    const Step wash = [this] { washed = cloth.test && spoon2.test && iwash; };
     on("f13_powder1", navigate(491));
     on("f13_powder2",
        mover(sndOpenbox, when(spoon2.test, until_taken(cloth2, 493, 492)).otherwise(492)));
-    on("f13_usespoon2", use(spoon2, sndClean, 493));
+    on("f13_usespoon2", use(spoon2, sndClean, {wash, 493}));
     on("f13_powder3", mover(sndClosebox, 491));
 
     // The cloth, the powder and the program, in any order, make the washed cloth.
@@ -85,13 +89,13 @@ class Laundry final : public RoomWith<State> {
         mover(sndOpenfridge, when(cloth.test, until_taken(cloth2, load, 488)).otherwise(488));
     on("f13_openwasher", open_washer);
     on("f13_closewasher", mover(sndClosefridge, 487));
-    on("f13_usecloth", use(cloth, silence(), 489));
+    on("f13_usecloth", use(cloth, silence(), {wash, 489}));
     on("f13_napkins", navigate(476));
     on("f13_clothes", navigate(475));
     on("f13_screen", navigate(494));
     on("f13_mwbtn#", timer_counter("mwtxt#_13"));
     on("f13_mwstart",
-       {sndBeepreset, when(texts_match("mwtxt#_13", "s13_program"), {set(iwash), open_washer})
+       {sndBeepreset, when(texts_match("mwtxt#_13", "s13_program"), {set(iwash), wash, open_washer})
                           .otherwise(set_texts("mwtxt#_13", "0"))});
     on("f13_getcloth2", pick_up(cloth2, 488));
 
