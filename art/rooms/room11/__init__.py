@@ -128,7 +128,8 @@ room.view(
     barels=drums,
     comp=pump,
     bike=bike,
-    car=(car, lift.locker),
+    car=car,
+    lift=lift.locker,
     rack=shelves,
     door=way_out.leaf,
 )
@@ -136,8 +137,9 @@ room.view(391, at_barrels)
 room.view(392, at_pump, getcable=cable)
 room.view(393, at_pump, cable.gone)
 room.view(394, at_bike, usewrench=pannier)
-room.view(395, at_bike, bike.flap.open, getkey1=key1)
-room.view(396, at_bike, bike.flap.open, key1.gone, bike2=pannier)
+undone = bike.nut.gone, bike.flap.open
+room.view(395, at_bike, *undone, getkey1=key1)
+room.view(396, at_bike, *undone, key1.gone, bike2=pannier)
 room.view(397, at_car, **outside, opencar=car.door)
 room.view(398, at_car, car.door.open, **outside, closecar=car.door, entercar=car.doorway)
 room.view(399, in_car, seated, **dashboard, openbox=glove_box)
@@ -171,6 +173,7 @@ room.item("avo2", 4, studio(avo2))
 room.item("key2", 5, studio(key2, roll=-45))
 
 # What the game remembers besides the items taken from where they lie.
+room.remember("nut", when("wrench_test_", bike.nut.gone))
 room.remember("release", when("iboot_", release.button.gone, release.lit.shown))
 room.remember("wheels", when("ilock_", car.solved.shown))
 

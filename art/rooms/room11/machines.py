@@ -67,14 +67,15 @@ def _pannier():
             slab(rectangle(width, height, r=0.04), 0.014, IVORY)
             tube(upright(rectangle(width, height, r=0.04)), 0.008, chrome(), closed=True)
             cyl(0.085, 0.01, paint(NAVY), at=(0, 0, 0.02), rot=FORWARD)
-            bolt(0.11, at=(0, -0.01, 0.02))
+            with part("nut"):
+                bolt(0.11, at=(0, -0.01, 0.02))
         for x in -0.16, 0.09:
             cyl(0.013, 0.07, steel(), at=(x, -0.004, 0), rot=SIDEWAYS)
 
 
 @prop
 def motorbike():
-    """2 long, heading left. Parts: pannier, and in it flap (opens) and hook."""
+    """2 long, heading left. Parts: pannier, and in it flap (opens), with its nut, and hook."""
     _spoked_wheel(-0.7, 5)
     _spoked_wheel(0.66, 5)
     _engine()
@@ -218,8 +219,9 @@ def leads():
 
 def _display(reading):
     screen = Canvas(120, 56, "#c4f0b0" if reading else "#8fa08a")
-    screen.text(reading or "---", 52, 28, 36, "#10200f", "lcd")
-    screen.text("V", 108, 40, 12, "#10200f", "block")
+    # A battery tester's reading: the current the battery can crank with, in amps.
+    screen.text(reading or "---", 48, 28, 34, "#10200f", "lcd")
+    screen.text("CCA", 103, 40, 11, "#10200f", "block")
     return screen
 
 

@@ -77,11 +77,12 @@ with keg.bed:
     pumpkin = items.prize_pumpkin(at=(0, 0, 0.03), rot=(-14, 0, 0))
 with machine.peg:
     wire = wire_coil(items.COPPER, at=(0, -0.06, -0.33), scale=3.2)
-# Fished out, the key hangs on the hook in front of the chimney, its line bent over the lip.
-with machine.mouth, part("catch", rot=-28, hidden=True) as catch:
+# Fished out, the key hangs on the hook at the chimney's side, clear of the sign's own key, its
+# line bent over the lip. The hook and the key turn back to face the chimney's view.
+with machine.mouth, part("catch", rot=86, hidden=True) as catch:
     line_over_lip(0.135, -0.05, items.COPPER)
-    items.bound_hook(at=(0, -0.135, -0.09), rot=28, scale=0.8)
-    key = old_key(paint("#ffc83a", 0.3), "ring", at=(0, -0.135, -0.5), rot=-27, scale=2.25)
+    items.bound_hook(at=(0, -0.135, -0.09), rot=-27, scale=0.8)
+    key = old_key(paint("#ffc83a", 0.3), "ring", at=(0, -0.135, -0.5), rot=-55, scale=2.25)
 axe3 = items.axe(hidden=True)
 hook2 = items.hook_on_wire(hidden=True)
 
@@ -96,7 +97,9 @@ at_barrels = camera(keg.point(0.22, 0, 0.84), 2.7, turn=-46, tilt=22)
 # From far enough behind to show the platform and the coil on its rail.
 at_tractor = camera(machine.point(0.45, 0, 0.85), 4.8, turn=48, tilt=13, lens=44)
 at_rear = camera(machine.peg.point(z=-0.25), 2.55, turn=70, tilt=20)
-at_chimney = camera(machine.mouth.point(z=-0.09), 2.15, turn=-11, tilt=8, lens=45)
+# From where the tractor's view is taken, closer in, so that the chimney stands before just what
+# it stands before there.
+at_chimney = viewpoint(at_tractor.matrix.translation, machine.mouth.point(z=-0.12), lens=105)
 at_door = camera(gate.point(z=1.42), 5.0, turn=-2, tilt=3)
 # Opened, the barrel's rings stay lit as they were set.
 lit = [

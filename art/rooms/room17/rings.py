@@ -39,13 +39,15 @@ def ring_lock():
 
 
 def ring_drawing(counts):
+    """The rings with their lit lamps in colour and the others left as dark as the ring itself, so
+    that an unlit quarter reads as a gap even on the note seen from across the barrels."""
     sheet = Canvas(640, 400, CREAM)
     with sheet.at(320, 200, scale=(1000, -1000)):
         sheet.rect(-SIZE[0] / 2, -SIZE[1] / 2, *SIZE, None, INK, 0.004, r=0.02)
         for (_, x, radius, colour), count in zip(RINGS, counts):
             with sheet.at(x, 0):
-                sheet.circle(0, 0, radius, INK, colour, 0.006)
+                sheet.circle(0, 0, radius, INK)
                 sheet.circle(0, 0, radius * 0.28, colour)
-                for i in range(4):
-                    sheet.polygon(_segment(radius, i), colour if i < count else "#554c5c")
+                for i in range(count):
+                    sheet.polygon(_segment(radius, i), colour)
     return sheet
