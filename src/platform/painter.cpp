@@ -211,7 +211,7 @@ void Painter::paint_object(const Shown& shown, const Viewport& viewport) {
   if (SDL_RectEmpty(&box)) return;
 
   const ObjectLayout& layout = shown.object->layout();
-  if (layout.fill) copy(white(), box, {shown.box.rotation, *layout.fill, shown.alpha});
+  if (layout.fill) fill(box, {shown.box.rotation, *layout.fill, shown.alpha});
   if (const std::string& file = shown.object->picture(); !file.empty()) {
     copy(picture(picture_name(file, shown.box, viewport)), box,
          {shown.box.rotation, shown.tint, shown.alpha});
@@ -259,7 +259,21 @@ const TextureCache::Entry& Painter::picture(const std::string& name) {
   });
 }
 
-// A fill is this, stretched and coloured, so that it turns and fades as a picture does.
+// An upright fill is drawn as one. Stretched from a texture, the backdrop of a close-up took the
+// software renderer 68 ms at 3840 x 2160. A turned one is this, stretched and coloured.
+void Painter::fill(const SDL_Rect& box, const Brush& brush) {
+  if (brush.rotation != 0) {
+    copy(white(), box, brush);
+    return;
+  }
+  const Uint8 alpha = whole(brush.alpha * SDL_ALPHA_OPAQUE);
+  SDL_SetRenderDrawBlendMode(&renderer_,
+                             alpha == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(&renderer_, brush.colour >> 16 & 0xff, brush.colour >> 8 & 0xff,
+                         brush.colour & 0xff, alpha);
+  SDL_RenderFillRect(&renderer_, &box);
+}
+
 const TextureCache::Entry& Painter::white() {
   return textures_.get("white", [] {
     Surface image = opaque_surface(2, 2);
