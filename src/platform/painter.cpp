@@ -143,11 +143,19 @@ void Painter::paint(const Stage& stage, const LocalBanner& banner) {
   std::vector<Shown> hidden;
   const std::vector<Shown> shown = without_hidden(stage.shown(), hidden);
   // What the frame shows and the cache lacks is decoded side by side, here and by the threads.
+  std::vector<std::string> names;
   std::vector<std::string> missing;
+  std::size_t coming = 0;
   for (const Shown& each : shown) {
-    const std::string name = picture_name(each.object->picture(), each.box, viewport);
-    if (!name.empty() && !textures_.contains(name)) missing.push_back(name);
+    std::string name = picture_name(each.object->picture(), each.box, viewport);
+    if (name.empty()) continue;
+    if (!textures_.contains(name)) {
+      missing.push_back(name);
+      coming += estimate(name);
+    }
+    names.push_back(std::move(name));
   }
+  if (!missing.empty()) textures_.make_room(names, coming);
   if (missing.size() > 1) ahead_.want(std::move(missing));
 
   const SDL_Rect letterbox = viewport.to_pixels(stage.root().area());
