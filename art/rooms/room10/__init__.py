@@ -112,19 +112,30 @@ with outlook:
                 at=(x, -0.05, 0.005),
                 rot=(-88, 0, angle),
             )
-        decal(1.1, prints.cracks(), at=(0, 0.132, 0.625))
+        # The lower right pane's light, as the window's bars leave it.
+        light = 0.02, 0.05 - 0.625, 0.525, 0.605 - 0.625
+        centred = [(x, z - 0.625) for x, z in jagged]
+        decal(1.1, prints.cracks(centred, light), at=(0, 0.132, 0.625))
     box((1.2, 0.02, 0.02), paint("#d9cdb0"), at=(0, 0.148, -0.02))
-    rod((0.3, 0.15, 0.36), (0.3, 0.138, 0.36), 0.003, iron())
+    # The key hangs outside on a brass cup hook screwed up into the crossbar.
+    hook = metal("#c9a23f", 0.3)
+    rod((0.3, 0.146, 0.61), (0.3, 0.146, 0.355), 0.006, hook)
+    rod((0.3, 0.146, 0.355), (0.3, 0.139, 0.375), 0.006, hook)
     key2 = old_key(metal("#ffd45a", 0.25), "ring", at=(0.3, 0.143, 0.16), scale=2)
     lamp((0.15, 0.145, 0.6), "#ffe2b0", 4, 0.05)
-    # Drawn back in through the hole with the key, hanging from the line that the player's hand
-    # holds up just before the eye: the line rises from the magnet and leaves the picture's top,
-    # growing thicker as it comes near.
+    # Drawn back in through the hole with the key, on the line that the player's hand holds low
+    # and near: from the hole the line runs to the viewer and down through the hole's foot, growing
+    # thicker as it comes near, so that it crosses no glass.
     fishing = things.magnet_on_wire(
-        (-0.1, -0.82, 0.39), at=(0.31, 0.1, 0.3), scale=1.4, hidden=True
+        (-0.15, -0.81, -0.12), at=(0.31, 0.128, 0.3), scale=1.4, hidden=True
     )
     held_key = old_key(
-        metal("#ffd45a", 0.25), "ring", at=(0.33, 0.09, 0.075), rot=(0, 12, 0), scale=2, hidden=True
+        metal("#ffd45a", 0.25),
+        "ring",
+        at=(0.33, 0.125, 0.075),
+        rot=(0, 12, 0),
+        scale=2,
+        hidden=True,
     )
 curtains((1.9, 2.15), velvet(OXBLOOD, lighter(OXBLOOD, 0.35)), BRASS, 0.18, at=(-2.45, -0.08, 2.5))
 
@@ -147,7 +158,8 @@ with writing_desk.top:
         box((0.07, 0.09, 0.002), paint("#e8dcc0"), at=(0.09, 0.06, 0.013), rot=-10)
         with part("pages", hidden=True):
             decal(0.17, prints.casebook_page(1), at=(0, 0, 0.0215), rot=FLAT)
-    with part("paper", at=(-0.22, -0.12, 0), opens=slide(x=-0.22, y=0.05)):
+    # Short of the blotter's right edge, so that the chalk's window and its shot pane peek out.
+    with part("paper", at=(-0.36, -0.12, 0), opens=slide(x=-0.1, y=-0.08)):
         decal(0.34, prints.newspaper(), at=(0, 0, 0.0015), rot=(-90, 0, 8))
     decal(0.34, prints.blotter(), at=(-0.3, -0.08, 0.0006), rot=FLAT)
     # Clear of the books' row, between it and the phone.
@@ -248,8 +260,12 @@ with door1.face:
                 disc(0.03, 0.012, BRASS)
                 decal(0.05, prints.turn_sign(right), at=(0, -0.013, 0))
 with vault.upper.shelf2:
-    lamp((0, -0.12, 0.2), LAMPLIGHT, 6, 0.05)
-    gun = things.revolver(at=(-0.06, -0.04, 0.037), rot=(-90, 0, -6), scale=1.6)
+    lamp((0, -0.2, 0.16), LAMPLIGHT, 9, 0.05)
+    # In profile on a sloped stand at the front, under the ledge's edge, so that the camera from
+    # above sees its barrel, cylinder and grip and not a flat shape on the felt.
+    with frame(at=(-0.04, -0.1, 0.06), rot=(-62, 0, 8)):
+        gun = things.revolver(scale=1.7)
+        box((0.4, 0.012, 0.22), WALNUT, at=(0.02, 0.05, -0.01))
 with vault.lower.shelf1:
     lamp((0, -0.12, 0.18), LAMPLIGHT, 5, 0.05)
     lens_ = magnifier(at=(0.12, -0.08, 0.01), rot=(-90, 0, 70), scale=1.7)
@@ -338,7 +354,7 @@ at_licence = viewpoint((1.8, -0.95, 1.65), (1.8, 0, 1.6), lens=40)
 at_door = viewpoint((1.4, -2.2, 1.45), (3.5, -1.6, 1.1), lens=30)
 
 arrow = piece(pointer, signed(ARROW_START), tap=False, stand_in=arrow_stand)
-shot = outlook.pane.gone, outlook.broken.shown, key2.gone
+shot = outlook.pane.gone, outlook.broken.shown
 lit = seal.shown, beam.shown
 lit_afar = lit, shaft.shown
 desk_things = {
@@ -397,7 +413,9 @@ room.view(341, at_books, back="back3", openbook=book)
 room.view(342, at_casebook, book_open, back="back3", closebook=book)
 room.view(343, at_window, back="back3", usepistol=outlook.pane)
 room.view(344, at_window, shot, back="back3", usemagnet2=outlook.broken)
-room.view(345, at_window, shot, fishing.shown, held_key.shown, back="back3b", getkey2=held_key)
+room.view(
+    345, at_window, shot, key2.gone, fishing.shown, held_key.shown, back="back3b", getkey2=held_key
+)
 room.view(382, at_paper, back="back3", movepaper=writing_desk.top.paper)
 room.view(
     383,
@@ -496,7 +514,8 @@ room.closeup(56, studio(under_lens, turn=0, tilt=25), zoomcigar=lens_over)
 room.closeup(57, studio(fine_print, turn=0, tilt=0))
 room.closeup(58, studio(held_magnet), usewire=held_magnet)
 room.closeup(59, studio(magnet2))
-room.closeup(60, studio(held_mirror, turn=0, tilt=0), turnmirror=held_mirror)
+# Turned a little, so that its rim and the glue behind it show: it has a back worth seeing.
+room.closeup(60, studio(held_mirror, turn=22, tilt=8), turnmirror=held_mirror)
 room.closeup(61, studio(held_mirror, turn=180, tilt=0), turnmirror2=held_mirror)
 
 room.item("cigar", 1, studio(smoke, roll=-30))

@@ -294,32 +294,52 @@ def newspaper():
 
 def blotter():
     """What lies under the newspaper: the blotter, and on the part that the moved paper bares a
-    chalk doodle, large enough to read there: a magnet on a line lifting a key from a window
-    sill in the rain."""
+    chalk doodle, large enough to read there: a pistol shooting out a window's lower pane, and a
+    magnet on a line lowered through the hole to the key hung on the nail beyond."""
     pad = Canvas(140, 100, "#2d4a3c")
     pad.rect(0, 0, 12, 100, "#5b3620")
     pad.rect(128, 0, 12, 100, "#5b3620")
-    chalk = "#e4eef0"
-    with pad.at(105, 50):
-        pad.line([(-18, 30), (18, 30)], chalk, 1.6)  # the sill
-        pad.line([(-18, 30), (-18, -36)], chalk, 1.2)  # the window's sides
-        pad.line([(18, 30), (18, -36)], chalk, 1.2)
-        for i in range(10):
+    chalk, gold = "#e4eef0", "#ffd45a"
+    with pad.at(105, 44):
+        pad.line([(-18, 28), (18, 28)], chalk, 1.6)  # the sill
+        pad.rect(-18, -36, 36, 64, None, chalk, 1.2)  # the sash, four panes
+        pad.line([(0, -36), (0, 28)], chalk, 1)
+        pad.line([(-18, -4), (18, -4)], chalk, 1)
+        for i in range(8):
             x, y = -15 + (i * 7) % 30, -32 + (i * 13) % 56
-            pad.line([(x, y), (x - 1.2, y + 5)], "#9fb6c0", 0.7)
-        pad.line([(2, -44), (-1, -30), (2, -16), (0, -6)], chalk, 1.3)  # the line
-        # The hank of wire that the line comes from, beyond the paper's edge, where it shows.
+            if x < 1 or y < -5:  # the rain, on the whole panes only
+                pad.line([(x, y), (x - 1.2, y + 4)], "#9fb6c0", 0.7)
+        # The shot pane: a jagged hole with cracks running out of it.
+        hole = [(4, 4), (8, 2), (12, 5), (15, 4), (14, 10), (16, 16), (12, 21), (7, 19), (3, 14)]
+        pad.polygon(hole, "#1a2a26", chalk, 0.8)
+        for x, y in (1, 0), (18, 1), (18, 24), (0, 26), (9, -3), (18, 12):
+            pad.line([(9.5, 11.5), (x, y)], chalk, 0.45)
+        # The line from the hank of wire down through the hole, the horseshoe on it.
         for r in 4.5, 3.2:
-            pad.circle(3, -45, r, None, "#e8874a", 1.3)
-        pad.arc(0, 1, 6, -90, 90, RED, 3.2)  # the horseshoe, poles down
-        for x in -6, 6:
-            pad.rect(x - 1.6, 1, 3.2, 3, chalk)
-        pad.circle(0, 13.5, 3.4, None, "#ffd45a", 1.3)  # the key's bow, rising to the poles
-        pad.line([(0, 17), (0, 28)], "#ffd45a", 1.3)
-        pad.line([(0, 25), (3.5, 25)], "#ffd45a", 1.3)
-        pad.line([(0, 22), (3, 22)], "#ffd45a", 1.3)
-        for x in -10, 10:
-            pad.line([(x, 12), (x * 0.9, 9)], chalk, 0.6)  # the pull
+            pad.circle(9, -46, r, None, "#e8874a", 1.3)
+        pad.line([(9, -42), (7, -30), (10, -18), (9, 5)], chalk, 1.3)
+        pad.arc(9, 10, 4.5, -90, 90, RED, 2.6)  # poles down
+        for x in 4.5, 13.5:
+            pad.rect(x - 1.3, 10, 2.6, 2.2, chalk)
+        pad.circle(9, 15.5, 2.4, None, gold, 1.2)  # the key's bow at the poles
+        pad.line([(9, 18), (9, 26)], gold, 1.2)
+        pad.line([(9, 24), (11.5, 24)], gold, 1.2)
+        # Below the sill the pistol aimed up at the hole, its shot dashed from the muzzle.
+        muzzle = -2, 38
+        aim = math.atan2(12 - muzzle[1], 9 - muzzle[0])
+
+        def aimed(x, y):
+            x, y = x * 1.5, y * 1.5
+            return (
+                muzzle[0] + x * math.cos(aim) - y * math.sin(aim),
+                muzzle[1] + x * math.sin(aim) + y * math.cos(aim),
+            )
+
+        pistol = [(-12, -1.5), (0, -1.5), (0, 1.5), (-7, 1.5), (-9, 7), (-13, 7), (-11, 1.5)]
+        pad.polygon([aimed(x, y) for x, y in pistol], chalk)
+        pad.circle(*aimed(-5.5, 0), 2.2, "#9fb6c0")  # its cylinder
+        for step in range(4):
+            pad.line([aimed(2 + step * 4, 0), aimed(4 + step * 4, 0)], chalk, 0.9)
     return pad
 
 
@@ -422,22 +442,29 @@ def chip():
     return glass_
 
 
-def cracks():
-    """What the shot leaves in the glass: lines running out from the hole."""
+def cracks(hole, light):
+    """What the shot leaves in the glass round its `hole`: cracks running out from the hole's
+    corners across what is left of the pane, `light` (left, bottom, right, top), and none over
+    the hole itself. Both are in metres on the pane, whose middle is the picture's."""
     glass_ = Canvas(110, 122)
     dice = Random(9)
-    middle = 86, 95
-    for angle in range(0, 360, 24):
-        x, y = middle
-        points = [(x, y)]
-        for _ in range(4):
-            angle += dice.uniform(-18, 18)
-            step = dice.uniform(5, 11)
-            x, y = x + step * math.cos(math.radians(angle)), y + step * math.sin(
-                math.radians(angle)
-            )
-            points.append((x, y))
-        glass_.line(points, "#ffffffd0", 0.5)
-    for radius in 22, 30:
-        glass_.circle(*middle, radius, None, "#ffffff70", 0.4)
+
+    def spot(x, z):
+        return 55 + x * 100, 61 - z * 100
+
+    left, bottom, right, top = light
+    middle = sum(x for x, _ in hole) / len(hole), sum(z for _, z in hole) / len(hole)
+    for x, z in hole:
+        heading = math.atan2(z - middle[1], x - middle[0])
+        for fork in -0.35, 0.3:
+            points, at = [spot(x, z)], (x, z)
+            for _ in range(4):
+                angle = heading + fork + dice.uniform(-0.3, 0.3)
+                step = dice.uniform(0.025, 0.05)
+                at = at[0] + step * math.cos(angle), at[1] + step * math.sin(angle)
+                if not (left < at[0] < right and bottom < at[1] < top):
+                    break
+                points.append(spot(*at))
+            if len(points) > 1:
+                glass_.line(points, "#ffffffd0", 0.5)
     return glass_

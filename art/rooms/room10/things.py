@@ -47,7 +47,12 @@ def bell_clock(start):
     # Beside the bell, so that the mirror's rim shows past it.
     with part("seal_place", at=(-0.075, -0.035, 0.08)):
         pass
+    # The bell hangs from a block on a rail, which runs on to the right: it slides along.
+    rod((-0.04, -0.03, 0.22), (0.22, -0.03, 0.2), 0.006, BRASS)
+    for x, z in (-0.04, 0.22), (0.22, 0.2):
+        ball(0.011, BRASS, at=(x, -0.03, z))
     with part("bell", at=(0, -0.13, 0.1), opens=slide(x=0.17, z=-0.02)):
+        box((0.04, 0.02, 0.024), BRASS, r=0.004, at=(0, 0.1, 0.12))
         rod((0, 0.1, 0.12), (0, 0, 0.12), 0.006, BRASS)
         lathe(
             smooth([(0.001, 0.12), (0.03, 0.115), (0.055, 0.085), (0.07, 0.02), (0.08, 0)]),
@@ -73,6 +78,12 @@ def round_mirror():
         disc(0.07, 0.004, metal("#e6edf2", 0.05), at=(0, -0.012, 0))
         decal(0.14, prints.glint(), at=(0, -0.0165, 0))
     decal(0.15, prints.seal_back(), at=(0, 0.0004, 0), rot=(0, 0, 180))
+    # Old glue squeezed out past the rim at the back: from the front, a sign of what is behind.
+    crust = paint("#a88a48", 0.6)
+    for angle in range(0, 360, 24):
+        size = 0.004 + 0.003 * abs(math.sin(angle * 7))
+        x, z = polar(0.078 + size * 0.4, angle + 9 * math.sin(angle))
+        ball((size, size * 0.8, size * 0.7), crust, at=(x, 0.003, z))
 
 
 # The cabinet's top
@@ -386,7 +397,8 @@ def glue_tube():
 @prop
 def revolver():
     """0.24 long, standing in profile with its muzzle to the right."""
-    gun, grip = paint("#3a3f48", 0.28), wood("#7a3a18", 0.35)
+    # Blued steel light enough to catch the lamp, so that barrel and cylinder read from afar.
+    gun, grip = metal("#6f7884", 0.3), wood("#8a4a20", 0.35)
     body = [
         (-0.035, 0.085),
         (0.035, 0.085),
@@ -422,7 +434,8 @@ def magnet_on_wire(hand=None):
     ring(0.014, 0.003, copper, at=(0, 0, 0.1), rot=SIDEWAYS)
     if hand:
         x, y, z = hand
-        line = [(0, 0, 0.11), (0.003, -0.015, 0.135), (x * 0.3, y * 0.3, z * 0.3), (x, y, z)]
+        line = [(0, 0, 0.11), (x * 0.15, y * 0.15, 0.11 + z * 0.1), (x * 0.5, y * 0.5, z * 0.45)]
+        line.append((x, y, z))
         tube(smooth(line, 8), 0.0025, copper)
         return
     tube(
