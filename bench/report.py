@@ -78,6 +78,18 @@ def taps(renderer, size):
     return json.loads(subprocess.check_output(command, env=environment))
 
 
+def log_breakdown(run, where):
+    """Where the taps' time went, told on the standard error: the game's painting, which waits for
+    a picture not decoded ahead and makes the textures, its present, and in the same process the
+    least that a frame needs at that size."""
+    parts = ("frames", "paints", "presents", "least", "floors")
+    told = ", ".join(
+        f"{part} {median(run[part]) * 1e3:.1f} / {percentile_99(run[part]) * 1e3:.1f} ms"
+        for part in parts
+    )
+    print(f"{where}, median / 99th percentile: {told}", file=sys.stderr, flush=True)
+
+
 def tap_rows(frames, floors, where):
     yield time_row(f"{where}, median of {len(frames)}", median(frames), median(floors), 0.5)
     yield time_row("The same, 99th percentile", percentile_99(frames), percentile_99(floors), 1)
@@ -106,6 +118,7 @@ def taps_and_memory():
             run = taps(renderer, size)
             where = f"on {run['renderer']} at {size[0]} x {size[1]}"
             floors = run["floors"]
+            log_breakdown(run, where)
             yield from tap_rows(run["frames"], floors, f"Tap to a new view {where}, by the stage")
             if renderer != chosen and size != COMMON_SIZE:
                 continue

@@ -8,6 +8,8 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "bench/floor.h"
@@ -32,6 +34,15 @@ struct Samples {
   std::vector<double> rules;   // of every tap
   std::vector<double> frames;  // from a tap to the finished frame of a new view
   std::vector<double> floors;  // for each of those, its picture alone
+  // For each of those, where its time went: the game's painting, which waits for any picture not
+  // decoded ahead and makes the textures, and the present; then the same frame painted again, when
+  // all is uploaded, and the least that a frame needs at that size: a clear, a copy of a texture
+  // already made, and a present.
+  std::vector<double> paints;
+  std::vector<double> presents;
+  std::vector<double> repaints;
+  std::vector<double> least;
+  std::vector<std::string> views;
 };
 
 class Bench {
@@ -87,14 +98,23 @@ class Bench {
     });
     const News news = pictures_.take_news(replay.stage());
     std::erase(sounds, "sndmusic");
+    double paint = 0;
+    double present = 0;
     const double output = seconds_for([&] {
       for (const std::string& sound : sounds) mixer_.play(sound);
-      if (news.changed) draw(replay);
+      if (news.changed) std::tie(paint, present) = draw(replay);
     });
 
     samples_->rules.push_back(rules);
     if (!news.view) return;
     samples_->frames.push_back(rules + output);
+    samples_->paints.push_back(paint);
+    samples_->presents.push_back(present);
+    // Painting again moves the cache on a frame, so only when asked.
+    if (repaint_) {
+      samples_->repaints.push_back(seconds_for([&] { draw(replay); }));
+      samples_->views.push_back(news.view->object->layout().picture);
+    }
     samples_->floors.push_back(seconds_for([&] { draw_alone(*news.view); }));
   }
 
@@ -103,9 +123,10 @@ class Bench {
     while (painter_.prepare_ahead()) SDL_Delay(1);
   }
 
-  void draw(Replay& replay) {
-    painter_.paint(replay.stage(), replay.platform().banner);
-    SDL_RenderPresent(&window_.renderer());
+  // The seconds that the painting and the present took.
+  std::pair<double, double> draw(Replay& replay) {
+    return {seconds_for([&] { painter_.paint(replay.stage(), replay.platform().banner); }),
+            seconds_for([&] { SDL_RenderPresent(&window_.renderer()); })};
   }
 
   void draw_alone(const Shown& view) {
@@ -114,6 +135,7 @@ class Bench {
     const Texture picture(floor::load_view(renderer, path.c_str()));
     const SDL_Rect box = Viewport(painter_.screen_size()).to_pixels(view.box);
     if (!floor::show(renderer, picture.get(), &box)) throw FileError(path, "cannot be drawn");
+    samples_->least.push_back(seconds_for([&] { floor::show(renderer, picture.get(), &box); }));
   }
 
   Folders folders_ = find_folders();
@@ -122,16 +144,17 @@ class Bench {
   Mixer mixer_{folders_.assets + "/sounds"};
   Pictures pictures_;
   Samples* samples_ = nullptr;  // of the pass being played
+  bool repaint_ = SDL_getenv("BENCH_REPAINT") != nullptr;
 };
 
 nlohmann::json measure(int width, int height, const std::vector<std::string>& scripts) {
   Bench bench(width, height);
   Samples samples;
   bench.pass(scripts, samples);
-  return {{"rules", samples.rules},
-          {"frames", samples.frames},
-          {"floors", samples.floors},
-          {"renderer", bench.renderer()}};
+  return {
+      {"rules", samples.rules},   {"frames", samples.frames},     {"floors", samples.floors},
+      {"paints", samples.paints}, {"presents", samples.presents}, {"repaints", samples.repaints},
+      {"least", samples.least},   {"views", samples.views},       {"renderer", bench.renderer()}};
 }
 
 }  // namespace

@@ -143,11 +143,19 @@ void Painter::paint(const Stage& stage, const LocalBanner& banner) {
   std::vector<Shown> hidden;
   const std::vector<Shown> shown = without_hidden(stage.shown(), hidden);
   // What the frame shows and the cache lacks is decoded side by side, here and by the threads.
+  std::vector<std::string> names;
   std::vector<std::string> missing;
+  std::size_t coming = 0;
   for (const Shown& each : shown) {
-    const std::string name = picture_name(each.object->picture(), each.box, viewport);
-    if (!name.empty() && !textures_.contains(name)) missing.push_back(name);
+    std::string name = picture_name(each.object->picture(), each.box, viewport);
+    if (name.empty()) continue;
+    if (!textures_.contains(name)) {
+      missing.push_back(name);
+      coming += estimate(name);
+    }
+    names.push_back(std::move(name));
   }
+  if (!missing.empty()) textures_.make_room(names, coming);
   if (missing.size() > 1) ahead_.want(std::move(missing));
 
   const SDL_Rect letterbox = viewport.to_pixels(stage.root().area());
@@ -211,7 +219,7 @@ void Painter::paint_object(const Shown& shown, const Viewport& viewport) {
   if (SDL_RectEmpty(&box)) return;
 
   const ObjectLayout& layout = shown.object->layout();
-  if (layout.fill) copy(white(), box, {shown.box.rotation, *layout.fill, shown.alpha});
+  if (layout.fill) fill(box, {shown.box.rotation, *layout.fill, shown.alpha});
   if (const std::string& file = shown.object->picture(); !file.empty()) {
     copy(picture(picture_name(file, shown.box, viewport)), box,
          {shown.box.rotation, shown.tint, shown.alpha});
@@ -259,7 +267,21 @@ const TextureCache::Entry& Painter::picture(const std::string& name) {
   });
 }
 
-// A fill is this, stretched and coloured, so that it turns and fades as a picture does.
+// An upright fill is drawn as one. Stretched from a texture, the backdrop of a close-up took the
+// software renderer 68 ms at 3840 x 2160. A turned one is this, stretched and coloured.
+void Painter::fill(const SDL_Rect& box, const Brush& brush) {
+  if (brush.rotation != 0) {
+    copy(white(), box, brush);
+    return;
+  }
+  const Uint8 alpha = whole(brush.alpha * SDL_ALPHA_OPAQUE);
+  SDL_SetRenderDrawBlendMode(&renderer_,
+                             alpha == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(&renderer_, brush.colour >> 16 & 0xff, brush.colour >> 8 & 0xff,
+                         brush.colour & 0xff, alpha);
+  SDL_RenderFillRect(&renderer_, &box);
+}
+
 const TextureCache::Entry& Painter::white() {
   return textures_.get("white", [] {
     Surface image = opaque_surface(2, 2);

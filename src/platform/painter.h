@@ -48,6 +48,7 @@ class Painter {
   void copy(const TextureCache::Entry& image, const SDL_Rect& to, const Brush& brush);
   // A picture by its name as the cache keeps it, a file or a file scaled.
   const TextureCache::Entry& picture(const std::string& name);
+  void fill(const SDL_Rect& box, const Brush& brush);
   const TextureCache::Entry& white();
   void keep_decoded_ahead();
   [[nodiscard]] static std::vector<std::string> likeliest_first(std::vector<InReach> reach,

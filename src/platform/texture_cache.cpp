@@ -77,6 +77,14 @@ std::vector<std::string> TextureCache::keep_in_reach(
   return lacking;
 }
 
+void TextureCache::make_room(const std::vector<std::string>& shown, std::size_t coming) {
+  for (Entry& entry : entries_) {
+    entry.in_reach = false;
+    if (std::find(shown.begin(), shown.end(), entry.key) != shown.end()) entry.last_frame = frame_;
+  }
+  drop_beyond_budget(frame_, coming);
+}
+
 void TextureCache::offer(std::string key, Picture image) {
   add(std::move(key), std::move(image)).in_reach = true;
   if (drop_beyond_budget(frame_ == 0 ? 0 : frame_ - 1) > budget_) entries_.pop_front();

@@ -45,6 +45,10 @@ class TextureCache {
   std::vector<std::string> keep_in_reach(
       const std::vector<std::string>& keys,
       const std::function<std::size_t(const std::string&)>& estimate);
+  // Before a frame that lacks pictures, `coming` bytes of them: lets go of what neither it shows,
+  // by `shown`, nor the last tap's reach need keep now that the tap is made, so that what it lacks
+  // and what it replaces are never held together.
+  void make_room(const std::vector<std::string>& shown, std::size_t coming);
   // A picture decoded ahead, in reach. It counts as the latest, and makes room by dropping the
   // entries unused for longest, but none of the last frame's or in reach; else it goes itself.
   void offer(std::string key, Picture image);

@@ -20,6 +20,9 @@ struct Destination {
   // When not 0, the view so many on from the one that the tapped object's own clip shows, as in a
   // run of views that a tap steps through; the clip and view above are then not used.
   int onward = 0;
+  // A way out of play, as to the menus, which a player takes seldom. Its pictures are listed in
+  // reach after those of every other way, so that a room's own come first where room is short.
+  bool aside = false;
 
   friend bool operator==(const Destination&, const Destination&) = default;
 };

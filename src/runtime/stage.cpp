@@ -125,29 +125,31 @@ std::vector<InReach> Stage::in_reach() const {
   const std::vector<Shown> on_show = shown();
   std::vector<InReach> pictures;
   std::vector<std::pair<const Clip*, int>> screens;
-  for (auto top = on_show.rbegin(); top != on_show.rend(); ++top) {
-    if (!top->takes_taps) continue;
-    for (const Destination& destination : top->object->reach()) {
-      const Clip* clip = destination.onward != 0    ? top->object->parent()
-                         : destination.clip.empty() ? &root_
-                                                    : clip_named(root_, destination.clip);
-      if (!clip) continue;
-      const int view =
-          destination.onward != 0 ? clip->view() + destination.onward : destination.view;
-      // Another hotspot's way to the same screen shows nothing more.
-      if (std::find(screens.begin(), screens.end(), std::pair{clip, view}) != screens.end()) {
-        continue;
+  const auto add_way = [&](const Shown& from, const Destination& destination) {
+    const Clip* clip = destination.onward != 0    ? from.object->parent()
+                       : destination.clip.empty() ? &root_
+                                                  : clip_named(root_, destination.clip);
+    if (!clip) return;
+    const int view = destination.onward != 0 ? clip->view() + destination.onward : destination.view;
+    // Another hotspot's way to the same screen shows nothing more.
+    if (std::find(screens.begin(), screens.end(), std::pair{clip, view}) != screens.end()) return;
+    screens.emplace_back(clip, view);
+    const Area place = clip->parent() ? on_stage(clip->area(), *clip->parent()) : clip->area();
+    std::vector<InReach> way;
+    add_pictures(clip->layout(), view, place, way);
+    for (InReach& each : way) {
+      if (InReach* listed = find_picture(pictures, each.picture)) {
+        ++listed->ways;
+      } else {
+        pictures.push_back(std::move(each));
       }
-      screens.emplace_back(clip, view);
-      const Area place = clip->parent() ? on_stage(clip->area(), *clip->parent()) : clip->area();
-      std::vector<InReach> way;
-      add_pictures(clip->layout(), view, place, way);
-      for (InReach& each : way) {
-        if (InReach* listed = find_picture(pictures, each.picture)) {
-          ++listed->ways;
-        } else {
-          pictures.push_back(std::move(each));
-        }
+    }
+  };
+  for (const bool aside : {false, true}) {
+    for (auto top = on_show.rbegin(); top != on_show.rend(); ++top) {
+      if (!top->takes_taps) continue;
+      for (const Destination& destination : top->object->reach()) {
+        if (destination.aside == aside) add_way(*top, destination);
       }
     }
   }

@@ -51,9 +51,10 @@ class Stage {
   // The topmost object that takes taps at this point, or null.
   [[nodiscard]] Object* hit_test(Point point) const;
   // The pictures, as the layout names them, of the views that one tap on what is shown may lead
-  // to, each once, the nearest hotspot's first. Pictures that stand hidden as written are left
-  // out, unless a room may show them by its flags; a handler that does not tell its reach adds
-  // none. A picture that several ways show is listed where the first of them lists it.
+  // to, each once, the nearest hotspot's first, and those of ways aside last. Pictures that stand
+  // hidden as written are left out, unless a room may show them by its flags; a handler that does
+  // not tell its reach adds none. A picture that several ways show is listed where the first of
+  // them lists it.
   [[nodiscard]] std::vector<std::string> pictures_in_reach() const;
   // The same with the places where they first stand.
   [[nodiscard]] std::vector<InReach> in_reach() const;

@@ -117,7 +117,7 @@ void LevelFlow::enter_first_screen(int level) {
             shown_room()->leave_for_menu();
             stage_.root().show("mm");
           },
-          {{"", stage_.layout().screen("mm")}});
+          {{.clip = "", .view = stage_.layout().screen("mm"), .onward = 0, .aside = true}});
 }
 
 void LevelFlow::reset_game() {

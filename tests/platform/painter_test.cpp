@@ -178,6 +178,20 @@ TEST_F(TextureCacheTest, TheWaysOnKeptAreWhatFitsBesideTheLastFrame) {
   EXPECT_EQ(held("ac"), ".c");
 }
 
+// Once a tap is made, what its reach kept makes way for what the new frame lacks, before that is
+// decoded; the frame's own pictures stay.
+TEST_F(TextureCacheTest, AFrameThatLacksPicturesHasRoomMadeFirst) {
+  draw("a");
+  draw("b");
+  reach({"c"});
+  offer("c");
+  EXPECT_EQ(held("abc"), ".bc");
+  cache.make_room({"b"}, 100 * 100 * 4);
+  EXPECT_EQ(held("abc"), ".b.");
+  draw("bd");
+  EXPECT_EQ(made, "abd");
+}
+
 // A picture of 64 x 32 pixels whose colours change slowly, as a view's do, saved as a lossy WebP
 // file, with some transparency if asked.
 std::string save_webp(const ScratchFolder& folder, bool transparent) {

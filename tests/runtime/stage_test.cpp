@@ -205,6 +205,25 @@ TEST(PicturesInReach, AreWhatTheShownHotspotsMayLeadToAsWritten) {
   EXPECT_EQ(places[4].ways, 1);
 }
 
+TEST(PicturesInReach, ListAWayAsideAfterEveryOther) {
+  Layout layout;
+  layout.add_text(R"({"objects": [
+    {"kind": "picture", "name": "bg", "views": [2], "box": [0, 0, 10, 10], "picture": "two.webp"},
+    {"kind": "picture", "name": "bg", "views": [3], "box": [0, 0, 10, 10], "picture": "menu.webp"},
+    {"kind": "picture", "name": "bg", "views": [4], "box": [0, 0, 10, 10], "picture": "four.webp"},
+    {"kind": "button", "name": "door", "views": [1], "box": [0, 0, 10, 10]},
+    {"kind": "button", "name": "home", "views": [1], "box": [0, 0, 10, 10], "layer": 1}]})",
+                  "fixture");
+  Stage stage(std::move(layout));
+  stage.root().show(1);
+  const Object::Handler nothing = [](Object&) {};
+  // The topmost hotspot's way aside comes after the ways of the one beneath it.
+  stage.root().get("home").on_click(nothing,
+                                    {{.clip = "", .view = 3, .onward = 0, .aside = true}, {"", 4}});
+  stage.root().get("door").on_click(nothing, {{"", 2}});
+  EXPECT_THAT(stage.pictures_in_reach(), ElementsAre("four.webp", "two.webp", "menu.webp"));
+}
+
 TEST(PicturesInReach, CountOnFromTheViewThatTheTappedObjectsClipShows) {
   Layout layout;
   layout.add_text(R"({"objects": [
