@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace latchkey {
@@ -166,9 +167,22 @@ TEST_F(StageTest, OnlyARealChangeAsksForAFrame) {
   EXPECT_TRUE(stage.take_changed());
 }
 
+// A stage over the objects that `json` lays out, showing its view 1, for the tests of what is in
+// reach; their hotspots lead somewhere and do nothing.
+struct ReachStage {
+  explicit ReachStage(std::string_view json) : stage(laid_out(json)) { stage.root().show(1); }
+  static Layout laid_out(std::string_view json) {
+    Layout layout;
+    layout.add_text(json, "fixture");
+    return layout;
+  }
+  Stage stage;
+};
+
+const Object::Handler nothing = [](Object&) {};
+
 TEST(PicturesInReach, AreWhatTheShownHotspotsMayLeadToAsWritten) {
-  Layout layout;
-  layout.add_text(R"({"objects": [
+  ReachStage reach(R"({"objects": [
     {"kind": "picture", "name": "bg", "views": [1], "box": [0, 0, 10, 10], "picture": "one.webp"},
     {"kind": "picture", "name": "bg", "views": [2], "box": [0, 0, 10, 10], "picture": "two.webp"},
     {"kind": "picture", "name": "bg", "views": [3], "box": [0, 0, 10, 10], "picture": "three.webp"},
@@ -181,11 +195,8 @@ TEST(PicturesInReach, AreWhatTheShownHotspotsMayLeadToAsWritten) {
       {"kind": "picture", "name": "face", "views": [4], "box": [0, 0, 10, 10], "picture": "four.webp"}]},
     {"kind": "button", "name": "near", "views": [1], "box": [0, 0, 10, 10]},
     {"kind": "button", "name": "far", "views": [1], "box": [0, 0, 10, 10], "layer": 1},
-    {"kind": "button", "name": "off", "views": [1], "box": [0, 0, 10, 10]}]})",
-                  "fixture");
-  Stage stage(std::move(layout));
-  stage.root().show(1);
-  const Object::Handler nothing = [](Object&) {};
+    {"kind": "button", "name": "off", "views": [1], "box": [0, 0, 10, 10]}]})");
+  Stage& stage = reach.stage;
   stage.root().get("near").on_click(nothing, {{"", 2}, {"", 3}});
   stage.root().get("far").on_click(nothing, {{"", 3}, {"dial", 4}, {"nowhere", 1}});
   stage.root().get("off").on_click(nothing, {{"", 9}});
@@ -206,17 +217,13 @@ TEST(PicturesInReach, AreWhatTheShownHotspotsMayLeadToAsWritten) {
 }
 
 TEST(PicturesInReach, ListAWayAsideAfterEveryOther) {
-  Layout layout;
-  layout.add_text(R"({"objects": [
+  ReachStage reach(R"({"objects": [
     {"kind": "picture", "name": "bg", "views": [2], "box": [0, 0, 10, 10], "picture": "two.webp"},
     {"kind": "picture", "name": "bg", "views": [3], "box": [0, 0, 10, 10], "picture": "menu.webp"},
     {"kind": "picture", "name": "bg", "views": [4], "box": [0, 0, 10, 10], "picture": "four.webp"},
     {"kind": "button", "name": "door", "views": [1], "box": [0, 0, 10, 10]},
-    {"kind": "button", "name": "home", "views": [1], "box": [0, 0, 10, 10], "layer": 1}]})",
-                  "fixture");
-  Stage stage(std::move(layout));
-  stage.root().show(1);
-  const Object::Handler nothing = [](Object&) {};
+    {"kind": "button", "name": "home", "views": [1], "box": [0, 0, 10, 10], "layer": 1}]})");
+  Stage& stage = reach.stage;
   // The topmost hotspot's way aside comes after the ways of the one beneath it.
   stage.root().get("home").on_click(nothing,
                                     {{.clip = "", .view = 3, .onward = 0, .aside = true}, {"", 4}});
@@ -225,19 +232,16 @@ TEST(PicturesInReach, ListAWayAsideAfterEveryOther) {
 }
 
 TEST(PicturesInReach, CountOnFromTheViewThatTheTappedObjectsClipShows) {
-  Layout layout;
-  layout.add_text(R"({"objects": [
+  ReachStage reach(R"({"objects": [
     {"kind": "clip", "name": "slides", "views": [1], "box": [0, 0, 10, 10], "objects": [
       {"kind": "picture", "name": "slide", "views": [1], "box": [0, 0, 10, 10], "picture": "one.webp"},
       {"kind": "picture", "name": "slide", "views": [2], "box": [0, 0, 10, 10], "picture": "two.webp"},
       {"kind": "picture", "name": "slide", "views": [3], "box": [0, 0, 10, 10], "picture": "three.webp"},
-      {"kind": "button", "name": "on", "views": [[1, 3]], "box": [0, 0, 10, 10]}]}]})",
-                  "fixture");
-  Stage stage(std::move(layout));
-  stage.root().show(1);
+      {"kind": "button", "name": "on", "views": [[1, 3]], "box": [0, 0, 10, 10]}]}]})");
+  Stage& stage = reach.stage;
   Clip& slides = *stage.root().get("slides").as_clip();
   slides.show(2);
-  slides.get("on").on_click([](Object&) {}, {views_onward(1), views_onward(-1)});
+  slides.get("on").on_click(nothing, {views_onward(1), views_onward(-1)});
   EXPECT_THAT(stage.pictures_in_reach(), ElementsAre("three.webp", "one.webp"));
 }
 
