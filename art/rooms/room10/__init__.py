@@ -73,7 +73,7 @@ lamp((-1.6, -1.4, 2.3), LAMPLIGHT, 70, 0.4)
 lamp((2.4, -1.8, 2.3), LAMPLIGHT, 60, 0.4)
 lamp((2.45, -1.6, 1.3), LAMPLIGHT, 25, 0.3)
 
-# The window's glass, whole and shot, and the key on the sill outside.
+# The window's glass, whole and shot, and the key hung outside on its hook.
 with outlook:
     with part("pane"):
         box((1.12, 0.004, 1.22), glass("#c9d8ee", 0.82), at=(0, 0.135, 0.015))
