@@ -41,9 +41,9 @@ ledge = furniture.ledge(at=(-0.35, 0, 1.5))
 # It hangs crooked until its first tap, which knocks it the other way and shakes the screwdriver
 # loose; from then on it rocks between two tilts to that side. The screwdriver wedged behind it
 # holds its foot off the wall, and its red grip shows below the frame.
-STAND_OFF = 7
+HOOK, ROLL = (-0.35, 0, 2.5), 8
 wall_painting = furniture.hung_painting(
-    pictures.sunflower_field(), at=(-0.35, 0, 2.5), rot=(-STAND_OFF, -8, 0), opens=swing(y=6)
+    pictures.sunflower_field(), at=HOOK, rot=(-7, -ROLL, 0), opens=swing(y=6)
 )
 with wall_painting:
     wedged = screwdriver(POPPY, at=(-0.3, 0.05, -0.94), rot=(0, 42, 0), scale=2.2)
@@ -127,8 +127,10 @@ in_bed = {"backpillow": bed.pillow, "underbed": bed.gap}
 by_easel = {"usebrush1": easel.paint, "paints2": paints}
 lower_open = {"closedrwr": drawer2, "opendrwr1": drawer1}
 above_table = zone((0.95, 0.05, 1.6), (DOOR_X, -0.05, 0.5))
-# Knocked, it lets the screwdriver drop and hangs flat against the wall.
-askew, tipped = wall_painting.open, (wall_painting.turned(x=STAND_OFF, y=16), wedged.gone)
+# Knocked, it lets the screwdriver drop and hangs flat against the wall, crooked the other way. It
+# is hung afresh rather than turned: a turn about its tilted axes would push one side into the wall.
+askew = wall_painting.open
+tipped = wall_painting.put(HOOK, rot=(0, ROLL, 0)), wedged.gone
 washed = pad.dry.gone, pad.washed.shown
 
 room.view(
