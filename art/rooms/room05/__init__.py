@@ -56,7 +56,11 @@ seascape, mountains, meadow = (
     for subject in ("seascape", "mountains", "landscape")
 )
 drying_line(1.15, [seascape, meadow, mountains], at=(0.35, -0.04, 2.62))
-stretched(seascape, 0.9, at=(0.72, -0.15, 0), rot=(-9, 0, 0))
+# Another seascape leans behind the easel, its boat's brown hull hidden behind the easel's
+# crossbar: the first one's hull lay just past the crossbar's end, and read as the crossbar
+# poking out through the leg.
+harbour = pictures.in_oils(painting("seascape", seed=7), dabs=3000)
+stretched(harbour, 0.9, at=(0.72, -0.15, 0), rot=(-9, 0, 0))
 # Against the side wall, out of the open door's way.
 stretched(mountains, 0.8, at=(3.2, -0.75, 0), rot=(-11, 0, -90))
 stretched(meadow, 0.6, at=(3.12, -0.85, 0), rot=(-14, 0, -90))
