@@ -208,7 +208,8 @@ at_door = camera(way_out.point(-0.35, 0, 1.12), 4.2, turn=1, tilt=3, lens=32)
 on_desk = {"painting": painting, "bin": waste, "laptop1": computer, "teeth1": teeth}
 lamp_moved = reading_lamp.moved(*LAMP_PUSH)
 gaping = teeth.upper.open
-pulled = gaping, teeth.pulled.shown
+out = teeth.bad_tooth.gone, teeth.pulled.shown
+pulled = gaping, *out
 left_open = {"closecloset": closet.door1, "opencloset2": closet.door2}
 right_open = {"opencloset1": closet.door1, "closecloset": closet.door2}
 
@@ -245,7 +246,7 @@ room.view(
     61,
     at_teeth,
     gaping,
-    teeth.bad_tooth.shown,
+    teeth.pliers_tag.shown,
     back="back2",
     closeteeth=teeth.jaws,
     usepliers=teeth.socket,
@@ -271,7 +272,6 @@ room.item("key2", 6, studio(key2, roll=-45))
 room.remember("wheels", when("ilock_", on_code.shown))
 room.remember("tag", when("key1_pos_", tag.gone))
 room.remember("patient", when("syringe2_test_", saying_aah(patient)))
-out = teeth.bad_tooth.gone, teeth.pulled.shown
 room.remember("tooth", when("pliers_test_", out, key2.shown), when("key2_pos_", out))
 
 room.answer("lock", str(TOTAL))
