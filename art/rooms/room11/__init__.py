@@ -106,7 +106,8 @@ with shelves.bench:
 room = Room(11, level=3, backdrop="#3f74b0")
 garage = viewpoint((0, -8.6, 1.95), (0, 0, 0.9), lens=29)
 at_barrels = camera(drums.point(z=1.0), 3.7, turn=-16, tilt=6, lens=42)
-at_pump = camera(pump.point(-0.16, 0, 0.44), 1.85, turn=20, tilt=14)
+# Far enough back that the leads hanging at the front keep their clips clear of the item bar.
+at_pump = camera(pump.point(-0.12, 0, 0.4), 2.15, turn=20, tilt=14)
 at_bike = camera(bike.point(0.1, -0.1, 0.54), 2.15, turn=24, tilt=12)
 at_car = camera(car.point(-0.14, 0, 0.86), 5.4, turn=27, tilt=13, lens=31, offset=(0, 0, -0.14))
 # Far enough back that the dropped glove box lid stays clear of the item bar.

@@ -112,7 +112,7 @@ def motorbike():
 
 @prop
 def compressor():
-    """1.2 long, with its handle to the left. Parts: hook."""
+    """1.2 long, with its handle to the left. Parts: hook, on the front edge of its top plate."""
     tank = rounded([(0, 0), (0.21, 0), (0.21, 0.9), (0, 0.9)], 0.14, 8, closed=False)
     lathe(tank, ORANGE, at=(-0.45, 0, 0.3), rot=SIDEWAYS)
     for x in -0.3, 0.3:
@@ -134,8 +134,9 @@ def compressor():
     dial(0.06, at=(0, -0.16, 0.6))
     handle = [(-0.36, -0.12, 0.42), (-0.62, -0.12, 0.55), (-0.66, -0.12, 0.92)]
     pipe(handle + [(x, -y, z) for x, y, z in handle[::-1]], 0.015, steel())
-    with part("hook", (-0.655, -0.19, 0.84)):
-        pipe([(0, 0.07, 0), (0, -0.04, 0), (0, -0.05, 0.03)], 0.007, steel(), 0.015)
+    # The leads hang at the front, in front of the wheel, where the garage's wide view sees them.
+    with part("hook", (0.1, -0.27, 0.5)):
+        pipe([(0, 0.15, 0), (0, -0.04, 0), (0, -0.05, 0.03)], 0.007, steel(), 0.015)
 
 
 # The lift
