@@ -159,8 +159,9 @@ with platform.under:
 # The items
 
 with dolly.rail:
-    # Its bit lies under the camera's carriage; the shank, ring and ribbon stick out beside it.
-    key1 = old_key(brass(), "ring", RED, at=(-0.25, 0.0, 0.012), rot=(-90, 0, -90), scale=2.3)
+    # It lies against the camera's carriage, the tip of its bit under it; ring, ribbon and shank show
+    # beside it, so that it reads as a key before the camera is slid aside.
+    key1 = old_key(brass(), "ring", RED, at=(-0.22, 0.0, 0.012), rot=(-90, 0, -90), scale=2.3)
 with case.inside:
     hammer1 = hammer_head(at=(0.0, 0.0, 0.035), rot=(-90, 0, 10), scale=1.3)
 with mic.clamp:
