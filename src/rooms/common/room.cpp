@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "inventory/inventory.h"
 #include "rooms/common/names.h"
@@ -29,8 +30,18 @@ void Room::enter(Clip& entered) {
     show_by_flags(*object);
   }
   if (!entered.parent()) run_for_shown_screen(screen_entries_);
-  for (const auto& [name, step] : object_entries_) {
-    if (entered.find(name)) run(step);
+  // Looked up by the view's objects rather than each sought on the view, and run in the order of
+  // their names. A step may show another view, so each is looked for again before it runs.
+  std::vector<ByName<Step>::const_iterator> entries;
+  for (const auto& object : entered.objects()) {
+    const auto entry = object_entries_.find(object->name());
+    if (entry != object_entries_.end()) entries.push_back(entry);
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const auto& one, const auto& other) { return one->first < other->first; });
+  entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+  for (const auto& entry : entries) {
+    if (entered.find(entry->first)) run(entry->second);
   }
   show_item_pictures();
 }
@@ -139,23 +150,26 @@ void Room::on_menu(int screen, const Step& step) {
   add_once(menu_exits_, screen, step, "the menu exit of screen " + std::to_string(screen));
 }
 
-const Step* Room::handler_step(const ObjectLayout& hotspot) {
-  const auto [known, added] = handler_steps_.try_emplace(&hotspot, nullptr);
+const Room::Handling& Room::handling(const ObjectLayout& hotspot) {
+  const auto [known, added] = handlings_.try_emplace(&hotspot);
   if (added) {
     const auto handler = handlers_.find(handler_of(hotspot.name));
-    if (handler != handlers_.end()) known->second = &handler->second;
+    if (handler != handlers_.end()) {
+      Handling& found = known->second;
+      found.step = &handler->second;
+      found.reach = found.step->reach();
+      std::replace(found.reach.begin(), found.reach.end(), kAfterLevel,
+                   world().shell.after_level());
+    }
   }
   return known->second;
 }
 
 void Room::attach_handler(Object& hotspot) {
-  const Step* handler = handler_step(hotspot.layout());
-  if (!handler) return;
-  const Step& step = *handler;
-  Reach reach = step.reach();
-  std::replace(reach.begin(), reach.end(), kAfterLevel, world().shell.after_level());
+  const Handling& handling = this->handling(hotspot.layout());
+  if (!handling.step) return;
   hotspot.on_click(
-      [this, &step](Object& object) {
+      [this, &step = *handling.step](Object& object) {
         const int screen = world().stage.root().view();
         handle_tap(object, step);
         // A tap that changes what the room remembers without leaving the screen, such as taking a
@@ -163,7 +177,7 @@ void Room::attach_handler(Object& hotspot) {
         if (world().stage.root().view() == screen) show_all_by_flags(world().stage.root());
         show_item_pictures();
       },
-      std::move(reach));
+      handling.reach);
 }
 
 void Room::show_all_by_flags(const Clip& clip) const {
