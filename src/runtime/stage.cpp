@@ -138,9 +138,11 @@ std::vector<InReach> Stage::in_reach() const {
     const Area place = clip->parent() ? on_stage(clip->area(), *clip->parent()) : clip->area();
     std::vector<InReach> way;
     add_pictures(clip->layout(), view, place, way);
+    if (!way.empty()) way.front().backdrop = true;
     for (InReach& each : way) {
       if (InReach* listed = find_picture(pictures, each.picture)) {
         ++listed->ways;
+        listed->backdrop = listed->backdrop || each.backdrop;
       } else {
         pictures.push_back(std::move(each));
       }
