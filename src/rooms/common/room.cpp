@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 #include "inventory/inventory.h"
 #include "rooms/common/names.h"
@@ -30,18 +29,8 @@ void Room::enter(Clip& entered) {
     show_by_flags(*object);
   }
   if (!entered.parent()) run_for_shown_screen(screen_entries_);
-  // Looked up by the view's objects rather than each sought on the view, and run in the order of
-  // their names. A step may show another view, so each is looked for again before it runs.
-  std::vector<ByName<Step>::const_iterator> entries;
-  for (const auto& object : entered.objects()) {
-    const auto entry = object_entries_.find(object->name());
-    if (entry != object_entries_.end()) entries.push_back(entry);
-  }
-  std::sort(entries.begin(), entries.end(),
-            [](const auto& one, const auto& other) { return one->first < other->first; });
-  entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
-  for (const auto& entry : entries) {
-    if (entered.find(entry->first)) run(entry->second);
+  for (const auto& [name, step] : object_entries_) {
+    if (entered.find(name)) run(step);
   }
   show_item_pictures();
 }
@@ -119,15 +108,27 @@ void Room::flag(const char* name, const bool& value) {
 
 bool Room::flags_hold(const std::vector<std::string>& when, const std::vector<std::string>& unless,
                       const std::string& shown) const {
-  const auto holds = [&](const std::string& name) {
+  const auto holds = [](const bool* flag) { return *flag; };
+  const std::vector<const bool*>& all = flags_named(when, shown);
+  const std::vector<const bool*>& none = flags_named(unless, shown);
+  return std::all_of(all.begin(), all.end(), holds) &&
+         std::none_of(none.begin(), none.end(), holds);
+}
+
+const std::vector<const bool*>& Room::flags_named(const std::vector<std::string>& names,
+                                                  const std::string& shown) const {
+  if (const auto known = named_flags_.find(&names); known != named_flags_.end()) {
+    return known->second;
+  }
+  std::vector<const bool*> flags;
+  for (const std::string& name : names) {
     const auto found = flags_.find(name);
     if (found == flags_.end()) {
       throw std::logic_error(shown + " is shown by " + name + ", which the room lacks");
     }
-    return *found->second;
-  };
-  return std::all_of(when.begin(), when.end(), holds) &&
-         std::none_of(unless.begin(), unless.end(), holds);
+    flags.push_back(found->second);
+  }
+  return named_flags_.emplace(&names, std::move(flags)).first->second;
 }
 
 void Room::show_by_flags(Object& object) const {

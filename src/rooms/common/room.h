@@ -84,6 +84,10 @@ class Room : public Scene {
   [[nodiscard]] bool flags_hold(const std::vector<std::string>& when,
                                 const std::vector<std::string>& unless,
                                 const std::string& shown) const;
+  // The flags that a list of the layout names, found once: a room tests them for every object of
+  // a view that it enters, and after every tap that stays on it.
+  const std::vector<const bool*>& flags_named(const std::vector<std::string>& names,
+                                              const std::string& shown) const;
   void run_for_shown_screen(const std::map<int, Step>& steps);
 
   ByName<Step> handlers_;
@@ -91,6 +95,8 @@ class Room : public Scene {
   ByName<Step> object_entries_;
   ByName<const bool*> flags_;
   std::unordered_map<const ObjectLayout*, Handling> handlings_;
+  mutable std::unordered_map<const std::vector<std::string>*, std::vector<const bool*>>
+      named_flags_;
   std::map<int, Step> screen_entries_;
   std::map<int, Step> menu_exits_;
   // The items whose buttons change their picture with the game's flags. The buttons stand on
