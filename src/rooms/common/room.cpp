@@ -120,12 +120,13 @@ const std::vector<const bool*>& Room::flags_named(const std::vector<std::string>
   if (const auto known = named_flags_.find(&names); known != named_flags_.end()) {
     return known->second;
   }
+  const auto lacks = [&](const std::string& name) {
+    return std::logic_error(shown + " is shown by " + name + ", which the room lacks");
+  };
   std::vector<const bool*> flags;
   for (const std::string& name : names) {
     const auto found = flags_.find(name);
-    if (found == flags_.end()) {
-      throw std::logic_error(shown + " is shown by " + name + ", which the room lacks");
-    }
+    if (found == flags_.end()) throw lacks(name);
     flags.push_back(found->second);
   }
   return named_flags_.emplace(&names, std::move(flags)).first->second;
