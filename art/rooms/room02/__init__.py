@@ -41,7 +41,7 @@ def terrazzo_floor():
 
 @prop
 def key_tag():
-    """Hangs over an edge at the origin. Its string is untied, so it stays when the key is taken."""
+    """Hangs over an edge at the origin, its string tied to the key under the lamp: it goes with it."""
     string = [(0.07, 0.2), (0.03, 0.19), (0.06, 0.12), (0, 0.06), (0, 0.005)]
     over_edge = [(0, -0.008, 0), (0, -0.01, -0.04)]
     tube(level(smooth(string), 0.005) + over_edge, 0.005, matte(BLUE))
@@ -100,11 +100,11 @@ terrazzo_floor()
 blinds((2.3, 0.24), paint(PINK), at=(-0.3, 0, 2.68))
 radiator(1.3, 0.75, WHITE, at=(-0.1, 0, 0))
 giant_toothbrush(at=(-2.75, 0, 2.42), rot=(0, -4, 0))
-neon_sign("Smile!", at=(1.75, 0, 2.42))
+neon_sign("Smile!", at=(1.5, 0, 2.42))
 
 sky("#d9dcff", 0.47)
 sun("#ffe6d6", 1.85, turn=-32, tilt=30, softness=10)
-lamp((1.75, -0.45, 2.4), "#ff6fb0", 9, 0.2)
+lamp((1.5, -0.45, 2.4), "#ff6fb0", 9, 0.2)
 for x in -2.5, 2.5:
     pendant(0.45, gloss(PINK), 0.22, 38, at=(x, -1.7, SIZE[2]))
 
@@ -149,7 +149,7 @@ syringe2 = syringe(full=True, hidden=True)
 
 # The closet
 closet = cupboard(
-    (1.3, 0.46, 1.5), 2, 2, "flat", gloss(DEEP_MINT), ENAMEL, "bar", chrome(), at=(1.82, -0.26, 0)
+    (1.3, 0.46, 1.5), 2, 2, "flat", gloss(DEEP_MINT), ENAMEL, "bar", chrome(), at=(1.57, -0.26, 0)
 )
 with closet:
     box((0.03, 0.42, 1.3), ENAMEL, at=(0, 0, 0.16))
@@ -208,7 +208,8 @@ at_door = camera(way_out.point(-0.35, 0, 1.12), 4.2, turn=1, tilt=3, lens=32)
 on_desk = {"painting": painting, "bin": waste, "laptop1": computer, "teeth1": teeth}
 lamp_moved = reading_lamp.moved(*LAMP_PUSH)
 gaping = teeth.upper.open
-pulled = gaping, teeth.pulled.shown
+out = teeth.bad_tooth.gone, teeth.pulled.shown
+pulled = gaping, *out
 left_open = {"closecloset": closet.door1, "opencloset2": closet.door2}
 right_open = {"opencloset1": closet.door1, "closecloset": closet.door2}
 
@@ -223,7 +224,7 @@ room.view(
 )
 room.view(41, at_desk, **on_desk, movelamp=(reading_lamp, tag))
 room.view(42, at_desk, lamp_moved, key1.shown, **on_desk, backlamp=reading_lamp, getkey1=key1)
-room.view(43, at_desk, lamp_moved, **on_desk, backlamp=reading_lamp)
+room.view(43, at_desk, lamp_moved, tag.gone, **on_desk, backlamp=reading_lamp)
 room.view(44, at_painting)
 room.view(45, at_bin, waste.fill_light.shown, hint.shown, back="back2", gethint=hint)
 room.view(46, at_bin, waste.fill_light.shown, back="back2")
@@ -240,18 +241,18 @@ room.view(56, at_closet, closet.door1.open, sol.gone, **left_open)
 room.view(57, at_closet, closet.door2.open, **right_open, getpliers=pliers)
 room.view(58, at_closet, closet.door2.open, pliers.gone, **right_open)
 room.view(59, facing(panel), back="back5", **lock.objects)
-room.view(60, at_teeth, back="back2", openteeth=teeth.upper)
+room.view(60, at_teeth, back="back2", openteeth=teeth.jaws)
 room.view(
     61,
     at_teeth,
     gaping,
-    teeth.bad_tooth.shown,
+    teeth.pliers_tag.shown,
     back="back2",
-    closeteeth=teeth.upper,
+    closeteeth=teeth.jaws,
     usepliers=teeth.socket,
 )
 room.view(62, at_teeth, pulled, key2.shown, back="back2", getkey2=key2)
-room.view(63, at_teeth, pulled, back="back2", closeteeth=teeth.upper)
+room.view(63, at_teeth, pulled, back="back2", closeteeth=teeth.jaws)
 room.view(64, at_door, opendoor=way_out.leaf)
 room.view(65, at_door, opened(way_out), endlevel=way_out.doorway)
 
@@ -269,8 +270,8 @@ room.item("key2", 6, studio(key2, roll=-45))
 # What the game remembers besides the items taken from where they lie. The doors, the lamp and
 # the open jaw fall back as they were on each visit.
 room.remember("wheels", when("ilock_", on_code.shown))
+room.remember("tag", when("key1_pos_", tag.gone))
 room.remember("patient", when("syringe2_test_", saying_aah(patient)))
-out = teeth.bad_tooth.gone, teeth.pulled.shown
 room.remember("tooth", when("pliers_test_", out, key2.shown), when("key2_pos_", out))
 
 room.answer("lock", str(TOTAL))

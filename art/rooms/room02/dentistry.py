@@ -234,14 +234,16 @@ def decayed_molar():
 
 @prop
 def model_teeth():
-    """Parts `upper` (opens) and `socket`; hidden, `bad_tooth` in the socket and `pulled` out."""
+    """Parts `jaws` (all but the stand), `upper` (opens), `socket` and `bad_tooth` in it; hidden,
+    `pliers_tag` on that tooth and `pulled` out."""
     cyl(0.2, 0.025, gloss(DEEP_MINT), r=0.01, at=(0, -0.1, 0))
-    with frame(at=(0, 0, 0.026)):
+    with part("jaws", (0, 0, 0.026)):
         _jaw()
         for x in -0.135, 0.135:
             rod((x, 0.01, 0.03), (x, 0.03, 0.09), 0.011, chrome())
         rod((-0.15, 0.03, 0.09), (0.15, 0.03, 0.09), 0.012, chrome())
-        with part("upper", (0, 0.03, 0.09), opens=swing(x=-78)):
+        # Shut, it stands a little agape, so that it plainly opens.
+        with part("upper", (0, 0.03, 0.09), rot=(-6, 0, 0), opens=swing(x=-72)):
             with frame(at=(0, -0.03, 0.091), rot=(0, 180, 0)):
                 _jaw()
             for x in -0.135, 0.135:
@@ -249,10 +251,13 @@ def model_teeth():
         with part("socket", (0.045, -0.1, 0.03)):
             ring(0.036, 0.014, GUM, at=(0, 0, 0.006))
             cyl(0.034, 0.004, matte("#3a0f20"))
-            with part("bad_tooth", hidden=True):
+            with part("bad_tooth"):
                 decayed_molar(at=(0, 0, -0.018), rot=(0, 8, 0), scale=0.12)
-                rod((-0.03, -0.02, 0.05), (-0.06, -0.02, 0.062), 0.002, matte(WHITE))
-                decal(0.085, drawings.pliers_tag(), at=(-0.092, -0.024, 0.066), rot=(-25, 0, 0))
+                with part("pliers_tag", hidden=True):
+                    rod((-0.03, -0.02, 0.05), (-0.06, -0.02, 0.062), 0.002, matte(WHITE))
+                    at = (-0.092, -0.024, 0.066)
+                    decal(0.085, drawings.pliers_tag(), at=at, rot=(-25, 0, 0))
+        # Pulled, it lies on its back on the floor of the mouth, beside its empty socket.
         decayed_molar(
-            name="pulled", hidden=True, at=(-0.05, -0.14, 0.055), rot=(-65, 0, 5), scale=0.1
+            name="pulled", hidden=True, at=(-0.058, -0.15, 0.06), rot=(-90, 0, 0), scale=0.1
         )

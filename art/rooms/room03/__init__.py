@@ -125,8 +125,10 @@ with casket.inside:
     saw2 = saw_blade(STEEL, at=(-0.23, 0.02, 0.239), rot=(-90, 0, -90), scale=1.45)
 with buck.offcut:
     key2 = old_key(paint("#dcecff", 0.3), at=(-0.15, -0.23, 0.016), rot=(-90, 0, 35), scale=2.6)
-with buck.log:
-    saw3 = saw(SAW, STEEL, at=(-0.01, 0.43, 0.13), rot=(0, 100, -90), scale=1.6, hidden=True)
+# Left in the kerf mid-cut: its teeth level at the log's middle, its back just above the groove,
+# its handle held out in front of the log and only its tip out behind.
+with buck.log, frame(at=(-0.01, -0.48, 0.13), rot=(-9.7, 0, 0)):
+    saw3 = saw(SAW, STEEL, rot=(-90, 90, 0), scale=1.6, hidden=True)
 hammer3 = hammer(hidden=True)
 
 

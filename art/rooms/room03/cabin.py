@@ -132,7 +132,8 @@ def wreath(radius=0.17):
     garland(upright(arc(radius, -90, 270, steps=6), -0.04), 0.075)
     for side in -1, 1:
         loop = [(0, 0), (0.09, 0.05), (0.1, -0.03), (0.02, -0.015), (0.07, -0.13), (0.02, -0.12)]
-        slab([(side * x, z) for x, z in loop], 0.015, matte(RED), at=(0, -0.12, -radius))
+        # The bow is tied on the fir, not held out before it.
+        slab([(side * x, z) for x, z in loop], 0.015, matte(RED), at=(0, -0.085, -radius))
 
 
 @prop

@@ -39,10 +39,14 @@ bed = furniture.bed(at=(-1.72, -0.04, 0))
 commode = furniture.commode(CODE, at=(-0.45, -0.29, 0))
 ledge = furniture.ledge(at=(-0.35, 0, 1.5))
 # It hangs crooked until its first tap, which knocks it the other way and shakes the screwdriver
-# loose; from then on it rocks between two tilts to that side.
+# loose; from then on it rocks between two tilts to that side. The screwdriver wedged behind it
+# holds its foot off the wall, and its red grip shows below the frame.
+HOOK, ROLL = (-0.35, 0, 2.5), 8
 wall_painting = furniture.hung_painting(
-    pictures.sunflower_field(), at=(-0.35, 0, 2.5), rot=(0, -8, 0), opens=swing(y=6)
+    pictures.sunflower_field(), at=HOOK, rot=(-7, -ROLL, 0), opens=swing(y=6)
 )
+with wall_painting:
+    wedged = screwdriver(POPPY, at=(-0.3, 0.05, -0.94), rot=(0, 42, 0), scale=2.2)
 easel = furniture.easel(pictures.study_of(roofs), at=(0.7, -1.0, 0), rot=-8)
 paints = furniture.paint_table(ORDER, at=(1.45, -1.78, 0), rot=-6, scale=0.82)
 pad = paints.sketch_pad
@@ -52,7 +56,11 @@ seascape, mountains, meadow = (
     for subject in ("seascape", "mountains", "landscape")
 )
 drying_line(1.15, [seascape, meadow, mountains], at=(0.35, -0.04, 2.62))
-stretched(seascape, 0.9, at=(0.72, -0.15, 0), rot=(-9, 0, 0))
+# Another seascape leans behind the easel, its boat's brown hull hidden behind the easel's
+# crossbar: the first one's hull lay just past the crossbar's end, and read as the crossbar
+# poking out through the leg.
+harbour = pictures.in_oils(painting("seascape", seed=7), dabs=3000)
+stretched(harbour, 0.9, at=(0.72, -0.15, 0), rot=(-9, 0, 0))
 # Against the side wall, out of the open door's way.
 stretched(mountains, 0.8, at=(3.2, -0.75, 0), rot=(-11, 0, -90))
 stretched(meadow, 0.6, at=(3.12, -0.85, 0), rot=(-14, 0, -90))
@@ -114,20 +122,26 @@ at_table = camera(paints.point(0, 0, 0.8), 1.2, turn=-8, tilt=27)
 at_paints = camera(paints.paint_box.point(0.1, 0, 0.1), 0.82, turn=-3, tilt=58)
 at_sheet = camera(pad.point(0, -0.012, 0.016), 0.51, turn=-11, tilt=76, lens=50)
 # The door stands right of the middle and high enough that its open leaf clears the banner.
-at_door = camera(way_out.point(x=-0.45, z=0.9), 4.3, turn=6, tilt=3, lens=34, clear=1.4)
+# What it cuts away takes in the whole of the paints table: a corner left behind shows as a black
+# cut past the easel.
+at_door = camera(way_out.point(x=-0.45, z=0.9), 4.3, turn=6, tilt=3, lens=34, clear=1.37)
 
 drawer1, drawer2, canvas = commode.drawer1, commode.drawer2, easel.canvas
 in_bed = {"backpillow": bed.pillow, "underbed": bed.gap}
 by_easel = {"usebrush1": easel.paint, "paints2": paints}
 lower_open = {"closedrwr": drawer2, "opendrwr1": drawer1}
 above_table = zone((0.95, 0.05, 1.6), (DOOR_X, -0.05, 0.5))
-askew, tipped = wall_painting.open, wall_painting.turned(y=16)
+# Knocked, it lets the screwdriver drop and hangs flat against the wall, crooked the other way. It
+# is hung afresh rather than turned: a turn about its tilted axes would push one side into the wall.
+askew = wall_painting.open
+tipped = wall_painting.put(HOOK, rot=(0, ROLL, 0)), wedged.gone
 washed = pad.dry.gone, pad.washed.shown
 
 room.view(
     135,
     bedroom,
-    painting=(wall_painting, ledge),  # with its ledge, a spot that holds however the painting hangs
+    # With its ledge, a spot that holds however the painting hangs.
+    painting=(wall_painting, wedged, ledge),
     bed=bed,
     commode=commode,
     easel=easel,
@@ -154,7 +168,7 @@ room.view(148, at_painting, tipped, sd.shown, movesd1=wall_painting, getsd2=sd)
 room.view(149, at_easel, **by_easel, moveeasel=(canvas, easel_half))
 room.view(150, at_easel, canvas.open, **by_easel, moveeasel2=canvas, getstick1=easel_half)
 room.view(151, at_easel, canvas.open, easel_half.gone, **by_easel, moveeasel2=canvas)
-room.view(152, at_painting, movesd1=wall_painting)
+room.view(152, at_painting, movesd1=(wall_painting, wedged))
 room.view(153, at_painting, tipped, askew, sd.shown, movesd2=wall_painting, getsd=sd)
 room.view(154, at_painting, tipped, askew, sd.gone, movesd3=wall_painting)
 room.view(155, at_painting, tipped, sd.gone, movesd4=wall_painting)

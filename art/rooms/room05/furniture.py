@@ -205,7 +205,7 @@ def easel(canvas):
         part("rest", (0.22, -0.075, 0.88))
         stretched(canvas, 0.72, name="canvas", at=(0, -0.135, 0.88), opens=slide(x=-0.31))
     rod((0, 0.24, 1.78), (0, 0.75, 0), 0.022, WALNUT)
-    with part("paint", (-0.06, -0.27, 0.66), rot=-6, scale=1.1):
+    with part("paint", (-0.06, -0.24, 0.66), rot=-6, scale=1.1):
         _palette()
         paint_pot(at=(0.1, -0.06, 0.012))
     box((0.06, 0.42, 0.03), WALNUT, at=(0, -0.15, 0.63))

@@ -74,9 +74,9 @@ for side, style in (-1, "bob"), (1, "beehive"):
 with part("seats", (-1.7, -0.66, 0), rot=8, scale=0.94) as seats:
     dryer_chair(LIME, at=(0.33, 0, 0))
     with dryer_chair(LIME, at=(-0.33, 0, 0)).seat:
-        # The tub's rim hides the battery from afar.
         tray((0.38, 0.32, 0.145), paint("#dcd8cc"), r=0.05, at=(0, -0.11, 0))
-        bat = battery(TANGERINE, at=(-0.11, -0.03, 0.058), rot=(-90, 0, -90), scale=3, hidden=True)
+        # On end in a back corner of the tub, its orange top shows over the rim from afar.
+        bat = battery(TANGERINE, at=(-0.12, -0.015, 0.015), rot=-20, scale=3)
 
 with part("rack1", (-0.6, 0, 0)) as rack1:
     closet1 = sideboard(TANGERINE)
@@ -186,8 +186,8 @@ at_door = viewpoint((DOOR_X - 0.1, -2.4, 1.3), (DOOR_X - 0.1, 0, 1.12), lens=21)
 
 room.view(170, salon, seats=seats, rack1=rack1, rack2=rack2, basin=basin, door=way_out.leaf)
 
-room.view(171, at_seats, bat.shown, getbat=bat)
-room.view(172, at_seats)
+room.view(171, at_seats, getbat=bat)
+room.view(172, at_seats, bat.gone)
 
 room.view(173, at_rack1, shelf1=(shelf, perfume), closet1=(closet1.left, closet1.right))
 room.view(174, at_shelf, back="back2", openperfume=perfume)

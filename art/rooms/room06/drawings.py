@@ -164,7 +164,7 @@ def box_emblem():
 
 
 def lit_wall(code):
-    # The code stands high on the wall, where its dim shapes show above the box.
+    # The code stands high on the wall, above the box.
     wall = Canvas(100, 100, radial((50, 45), 58, *["#fff3c8"] * 5, "#8a7448", "#1c1812"))
     wall.text(code, 50, 33, 23, CHARCOAL, "sans")
     wall.rect(38, 55, 24, 18, LIME, CHARCOAL, 1, r=3)
@@ -173,10 +173,8 @@ def lit_wall(code):
 
 
 def dark_wall():
-    """Something is written there, too dim to read; the box's star catches what light there is."""
+    """Too dark to read the code; only the box's star plate catches what light there is."""
     wall = Canvas(100, 100, "#050506")
-    for x, y, radius in (32, 33, 12), (50, 33, 12), (68, 33, 12):
-        wall.circle(x, y, radius, radial((x, y), radius, "#3a3640", "#3a364000"))
     wall.rect(38, 55, 24, 18, None, "#5e5866", 1, r=3)
     wall.star(50, 64, 6, None, "#8a8290", 1)
     return wall

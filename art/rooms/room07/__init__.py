@@ -91,8 +91,9 @@ with desk.tray:
 
 room = Room(7, level=10, backdrop="#17705a")
 boutique = viewpoint((0, -7.2, 1.85), (0, 0, 1.12), lens=27)
-# The rail with the hats above it and the knitwear below, as the shop shows them.
-at_rail = camera(rail.point(0, -0.34, 1.25), 3.4, turn=3, tilt=3, lens=34, clear=1.0)
+# The rail with the hats above it and the knitwear below, as the shop shows them: far enough
+# back that the tall middle hat stands whole in it too.
+at_rail = camera(rail.point(0, -0.34, 1.36), 3.75, turn=3, tilt=3, lens=34, clear=1.0)
 at_trousers = camera(rail.point(0.62, -0.34, 1.36), 1.65, turn=10, tilt=5)
 at_dress = camera(form.point(z=0.98), 2.75, turn=-6, tilt=6)
 at_rack = camera(rack.point(0, -0.5, 1.04), 1.95, tilt=24, lens=42)

@@ -4,7 +4,7 @@ of the closet, the lamp and the box, and the box holds the door's key."""
 from kit import *
 from props.decor import book_row, book_stack, house_plant, mug, pen_pot, picture
 from props.devices import desk_lamp, keyboard, monitor, screen_zone, wall_clock
-from props.furniture import cupboard, desk, office_chair, stool, wall_shelf
+from props.furniture import cupboard, desk, office_chair, wall_shelf
 from props.interior import door, floorboards, opened, pendant, rug, shell, window
 from props.keys import old_key
 from props.locks import STEEL, facing, light_buttons
@@ -63,7 +63,6 @@ for x in -0.25, 2.1:
 palm = house_plant("palm", 1.55, "#c4613b", seed=3, at=(-3.5, -0.5, 0))
 scope_stand = things.telescope(at=(-2.45, -1.0, 0))
 board = things.drafting_table(at=(-1.35, -2.35, 0), rot=-90)
-stool(0.7, WALNUT, fabric(APRICOT), at=(-2.1, -2.4, 0))
 chest = things.plan_chest(ARROWS_START, at=(0.75, -0.31, 0))
 lightbox = things.light_box(MARKED, PRINTED, at=(0.62, 0, 1.62))
 switches = things.switch_panel(at=(1.2, 0, 1.28))
@@ -99,7 +98,6 @@ with closet.door2:
 workdesk = desk((1.3, 0.7, 0.76), 0, 3, WALNUT, at=(3.2, -0.37, 0))
 office_chair(fabric(TEAL), at=(3.1, -1.25, 0), rot=200)
 rug((2.3, 1.5), (DUSK, CREAM, APRICOT), ruled=True, at=(-0.3, -2.7, 0.002))
-things.model_table(at=(1.5, -2.95, 0), rot=-6, scale=0.9)
 
 with chest.top:
     hat = things.hard_hat(at=(0.3, -0.05, 0), rot=-20, opens=slide(x=-0.4))
@@ -212,9 +210,13 @@ at_box = camera(strongbox, 0.85, tilt=38)
 at_models = camera((1.6, -0.3, 1.28), 1.65, turn=-12, tilt=34)
 at_wall = camera((0.82, 0, 1.5), 1.25, tilt=4)
 at_lightbox = head_on(lightbox.panel, 0.64)
+# Near enough for the switches to be told apart, wide enough for the light box's corner beside them.
+at_switches = camera((0.955, 0, 1.395), 0.85, tilt=4)
 # Wide enough for the pulled-out bottom drawer to stand clear of the banner.
 at_chest = camera(chest.point(0, -0.3, 0.6), 2.05, tilt=28, offset=(0, 0, -0.15))
-at_door = camera(way_out.point(0, 0, 1.1), 2.2, tilt=3, lens=30)
+# Back and low enough for the plan bin beside the door, which the door's hotspot reaches, to show;
+# the drafting table between it and the door is cut away.
+at_door = camera(way_out.point(-0.2, 0, 0.85), 2.8, tilt=5, lens=30, clear=1.5)
 
 lit = lightbox.glow.shown, lightbox.dark.gone
 # Once the switches are solved, all three of their lights stay on.
@@ -319,7 +321,7 @@ room.view(305, at_models, back="back3", drawings=(lightbox, switches))
 room.view(306, at_wall, *solved_panel, back="back3", openir=lightbox)
 room.view(
     307,
-    facing(switches),
+    at_switches,
     back="back3",
     **numbered("switch{}", [switches.switch1, switches.switch2, switches.switch3]),
     switchmc=clip(

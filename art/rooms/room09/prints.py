@@ -103,6 +103,13 @@ def rubbed(angles):
             a = math.radians(tick * 60)
             sheet.circle(x + 20 * math.sin(a), 30 - 20 * math.cos(a), 1.4, "#ffffff")
         sheet.circle(x, 30, 9, "#5d6068")
+    # One stroke of a rubber has been tried across the last smudge: the sheet shows clean through
+    # it, the tail of an arrow with it, and the rubber's crumbs lie at its end.
+    sheet.pen.push_group()
+    sheet.picture(cleaned(angles), 0, 0, 160, 60)
+    sheet.line([(121, 47), (151, 35)], sheet.pen.pop_group(), 9)
+    for x, y, r in (154, 40, 1.8), (156, 35, 1.3), (151, 45, 1.5), (156, 44, 1.1), (147, 48, 1):
+        sheet.ellipse(x, y, r * 1.5, r, "#a3a0a8", "#6f6c76", 0.5)
     return sheet
 
 

@@ -1,7 +1,6 @@
 """The studio's own furniture, instruments and items."""
 
 import math
-from random import Random
 
 from kit import *
 from props.furniture import bookcase, pull
@@ -434,33 +433,3 @@ def waste_paper():
     """Crumpled sheets on the floor, 0.3 across."""
     for i, (x, y) in enumerate(((0, 0), (0.12, 0.05), (-0.08, 0.1))):
         lump(0.045, matte(PAPER), 0.5, 2.5, seed=i, at=(x, y, 0.035))
-
-
-@prop
-def model_table(seed=5):
-    """A low table 1.2 x 0.8 carrying a model of a town block: white houses, trees and a canal."""
-    w, d, h = 1.2, 0.8, 0.42
-    for x in -w / 2 + 0.05, w / 2 - 0.05:
-        for y in -d / 2 + 0.05, d / 2 - 0.05:
-            cyl(0.022, h, WALNUT, at=(x, y, 0))
-    box((w, d, 0.04), paint("#efe9de", 0.45), r=0.01, at=(0, 0, h))
-    top = h + 0.04
-    box((w - 0.06, 0.1, 0.004), gloss("#5f9ec8"), at=(0, 0.12, top))
-    dice = Random(seed)
-    for i in range(6):
-        for j in range(3):
-            x, y = -0.48 + i * 0.19, -0.3 + j * 0.19
-            if j == 2 and i % 2:
-                continue
-            if abs(y - 0.12) < 0.08:
-                continue
-            height = dice.uniform(0.04, 0.2)
-            tone = dice.choice(["#f7f5ef", "#efe6d6", "#e6dccb", "#d9ad72"])
-            box((0.12, 0.12, height), matte(tone), r=0.004, at=(x, y, top))
-            if dice.random() < 0.5:
-                roof = [(-0.065, 0), (0.065, 0), (0, 0.05)]
-                slab(roof, 0.12, matte(tone), r=0.002, at=(x, y, top + height))
-    for _ in range(9):
-        x, y = dice.uniform(-0.55, 0.55), dice.uniform(-0.37, -0.33)
-        ball(0.025, matte("#5f9e54"), at=(x, y, top + 0.03))
-        rod((x, y, top), (x, y, top + 0.02), 0.004, matte("#6e4327"))

@@ -116,6 +116,8 @@ with outlook:
         light = 0.02, 0.05 - 0.625, 0.525, 0.605 - 0.625
         centred = [(x, z - 0.625) for x, z in jagged]
         decal(1.1, prints.cracks(centred, light), at=(0, 0.132, 0.625))
+        # The same rain as on the whole glass, less the drops that were on the shot-out piece.
+        decal(1.1, prints.raindrops(centred), at=(0, 0.1315, 0.625))
     box((1.2, 0.02, 0.02), paint("#d9cdb0"), at=(0, 0.148, -0.02))
     # The key hangs outside on a brass cup hook screwed up into the crossbar.
     hook = metal("#c9a23f", 0.3)
@@ -164,8 +166,9 @@ with writing_desk.top:
     decal(0.34, prints.blotter(), at=(-0.3, -0.08, 0.0006), rot=FLAT)
     # Clear of the books' row, between it and the phone.
     tray_ = things.ashtray(at=(0.28, 0.2, 0), scale=1.3)
-    # Left burning: its glow and its smoke catch the eye on the dark desk.
-    cigar = things.cigar(TIME, lit=True, at=(0.28, 0.2, 0.018), rot=-25, scale=1.3)
+    # Left burning, its lit end on the ashtray's rim and the rest out on the leather, where its
+    # band, glow and smoke catch the eye; the band's crest faces the wall, to be read in the hand.
+    cigar = things.cigar(TIME, lit=True, at=(0.163, 0.083, 0.02), rot=(0, 10.5, 225), scale=1.5)
     teacup(at=(0.6, -0.18, 0), scale=1.1)
 # A reading chair out on the floor, clear of the desk, so that only the desk opens the desk.
 armchair(leather(OXBLOOD), at=(-1.1, -2.9, 0), rot=125, scale=0.85)
@@ -203,12 +206,14 @@ with world.inside:
 with wireless.inside:
     horseshoe = magnet(at=(0, 0.05, 0), scale=1.2)
 
-# The sofa, with a painting and the licence over it.
+# The sofa, with a painting and the licence over it; a small one, so that the room's view sees
+# the licence's beam pass clear of its right arm.
 couch = sofa(
     2,
     leather(TOBACCO),
     [velvet(GREEN, lighter(GREEN, 0.35)), velvet(OXBLOOD, lighter(OXBLOOD, 0.35))],
-    at=(1.35, -0.45, 0),
+    at=(1.19, -0.4, 0),
+    scale=0.8,
 )
 canvas_ = picture(painting("seascape", seed=3), 0.5, wood("#2a1a10"), at=(0.95, -0.02, 1.62))
 with part("glue_place", at=(0.95, -0.05, 1.62 + 0.22)):
@@ -228,7 +233,7 @@ with part("shaft", hidden=True) as shaft:
     loft(
         [
             [(1.8 + dx, -0.09, 1.6 + dz) for dx, dz in circle(0.05, steps=10)],
-            [(1.75 + dx, -2.5, 0.0 + dz * 0.3) for dx, dz in circle(0.18, steps=10)],
+            [(1.75 + dx, -2.5, 0.0 + dz * 0.3) for dx, dz in circle(0.13, steps=10)],
         ],
         haze("#fff1c8", 0.05),
         caps=False,
@@ -277,8 +282,8 @@ with stand.top:
     with hat:
         things.fedora()
 with stand.top:
-    # Laid across the hooks under the hat, its red grip sticking out under the brim.
-    crank = things.t_handle(at=(0.0, -0.17, -0.1), rot=(90, 0, 82), scale=1.3)
+    # Hung by its red grip across the two front hooks, under the hat, its shank down: a T.
+    crank = things.t_handle(at=(0.0, -0.1, -0.255), scale=1.3)
 with stand.hook1:
     coat = things.trench_coat(at=(0, 0, 0))
 with coat.pocket:

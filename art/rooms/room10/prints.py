@@ -324,9 +324,10 @@ def blotter():
         pad.circle(9, 15.5, 2.4, None, gold, 1.2)  # the key's bow at the poles
         pad.line([(9, 18), (9, 26)], gold, 1.2)
         pad.line([(9, 24), (11.5, 24)], gold, 1.2)
-        # Below the sill the pistol aimed up at the hole, its shot dashed from the muzzle.
-        muzzle = -2, 38
-        aim = math.atan2(12 - muzzle[1], 9 - muzzle[0])
+        # Below the sill a revolver in profile, aimed up at the hole, its shot dashed from the
+        # muzzle: barrel, drum, hammer, trigger guard and grip, each its own shape.
+        muzzle = 8, 29.5
+        aim = math.atan2(12 - muzzle[1], 9.5 - muzzle[0])
 
         def aimed(x, y):
             x, y = x * 1.5, y * 1.5
@@ -335,10 +336,19 @@ def blotter():
                 muzzle[1] + x * math.sin(aim) + y * math.cos(aim),
             )
 
-        pistol = [(-12, -1.5), (0, -1.5), (0, 1.5), (-7, 1.5), (-9, 7), (-13, 7), (-11, 1.5)]
-        pad.polygon([aimed(x, y) for x, y in pistol], chalk)
-        pad.circle(*aimed(-5.5, 0), 2.2, "#9fb6c0")  # its cylinder
-        for step in range(4):
+        def shape(points, fill):
+            pad.polygon([aimed(x, y) for x, y in points], fill)
+
+        shape([(-7.5, -0.9), (0, -0.9), (0, 0.9), (-7.5, 0.9)], chalk)  # barrel
+        shape([(-0.9, -0.9), (-0.2, -0.9), (-0.2, -1.7), (-0.9, -1.7)], chalk)  # sight
+        shape([(-13, -1.8), (-7, -2.2), (-7, 2.2), (-12.5, 2)], chalk)  # frame
+        shape([(-11.6, -1.6), (-7.6, -1.6), (-7.6, 1.6), (-11.6, 1.6)], "#9fb6c0")  # drum
+        for y in -0.5, 0.5:
+            pad.line([aimed(-11.3, y), aimed(-7.9, y)], "#1a2a26", 0.35)
+        shape([(-13.2, -1.6), (-14.6, -3.6), (-13.6, -3.9), (-12, -1.8)], chalk)  # hammer
+        shape([(-13, 1.6), (-10.6, 1.8), (-11, 8.2), (-14.4, 8.2)], chalk)  # grip
+        pad.circle(*aimed(-9, 3.6), 1.6 * 1.5, None, chalk, 0.6)  # trigger guard
+        for step in range(3):
             pad.line([aimed(2 + step * 4, 0), aimed(4 + step * 4, 0)], chalk, 0.9)
     return pad
 
@@ -415,17 +425,33 @@ def turn_sign(right):
     return sign
 
 
-def raindrops():
-    """Beads of rain stuck to a window's glass, some with the trail that they ran down."""
+def raindrops(hole=()):
+    """Beads of rain stuck to a window's glass, some with the trail that they ran down. Those
+    that would touch the `hole` (metres on the glass, as for `cracks`) went with its glass; the
+    rest fall where they do on the whole glass, drop for drop."""
     glass_ = Canvas(110, 122)
     dice = Random(12)
+    gap = [(55 + x * 100, 61 - z * 100) for x, z in hole]
     for _ in range(90):
         x, y, r = dice.uniform(2, 108), dice.uniform(2, 120), dice.uniform(0.5, 1.3)
-        if dice.random() < 0.3:
-            glass_.line([(x, y - dice.uniform(4, 12)), (x, y)], "#e8f0ff50", r * 0.7)
+        trail = dice.uniform(4, 12) if dice.random() < 0.3 else 0
+        reach = [(x - r, y), (x + r, y), (x, y + r), (x, y - trail / 2), (x, y - trail - r)]
+        if gap and any(_within(gap, *point) for point in reach):
+            continue
+        if trail:
+            glass_.line([(x, y - trail), (x, y)], "#e8f0ff50", r * 0.7)
         glass_.circle(x, y, r, "#dfe8ff90")
         glass_.circle(x - r * 0.3, y - r * 0.3, r * 0.35, "#ffffffd0")
     return glass_
+
+
+def _within(outline, x, y):
+    """Whether the point lies inside the closed `outline`, by the crossings of a ray to the right."""
+    inside = False
+    for (x1, y1), (x2, y2) in zip(outline, outline[1:] + outline[:1]):
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            inside = not inside
+    return inside
 
 
 def chip():

@@ -22,6 +22,7 @@ SIZE = 9, 9.6, 3.6
 # The set
 
 street = signs.street(city("dusk", seed=2))
+blockwork = signs.blockwork(180, 360)
 way_out = door(
     "steel", paint("#f08a24", 0.35), paint(NAVY), steel(), beyond=street, at=(2.25, 0, 0)
 )
@@ -31,7 +32,7 @@ shell(
     matte(BLUE),
     [way_out, dusk],
     paint(NAVY),
-    paper=signs.blockwork(180, 360),
+    paper=blockwork,
     repeat=1.8,
     cornice=False,
     ceiling="#5a7396",
@@ -63,14 +64,12 @@ wall_clock(7, 25, 0.24, gloss(CHERRY), at=(3.65, 0, 2.6))
 bunting((1.25, -0.6, 3.05), (4.5, -0.3, 3.3), (CHERRY, signs.CREAM, NAVY))
 tyre_stack(3, at=(4.15, -2.15, 0))
 
-# The end of the garage that is only seen through the windscreen.
-with part("roller_door", blocks="none"):
-    for i, z in enumerate(spread(18, 0, SIZE[2] - 0.2)):
-        slat = paint(signs.CREAM if i % 2 else CHERRY)
-        box((SIZE[0], 0.1, 0.2), slat, r=0.03, at=(0, -SIZE[1], z))
-    enamel_sign(signs.service_sign(), 2.2, at=(-4.5, -5.9, 1.65), rot=90)
-    enamel_sign(signs.oil_sign(), 0.9, round_plate=True, at=(-4.5, -8.0, 1.7), rot=90)
-    enamel_sign(signs.tyre_sign(), 0.6, at=(-4.5, -4.0, 1.8), rot=90)
+# The near end of the garage, seen only through the windscreen, is painted as the other walls are.
+with part("near_wall", blocks="none"):
+    box((SIZE[0], 0.1, SIZE[2]), matte(BLUE), at=(0, -SIZE[1] - 0.05, 0))
+    box((SIZE[0], 0.03, 0.14), paint(NAVY), at=(0, -SIZE[1] + 0.015, 0))
+    for x in spread(5, -3.6, 3.6):
+        decal(1.8, blockwork, at=(x, -SIZE[1], SIZE[2] / 2), rot=180)
 jerrycan(CHERRY, at=(-3.3, -1.5, 0), rot=-20, scale=1.3)
 
 with shelves.tool_tray:
@@ -91,9 +90,12 @@ loose = [
     for s in (-1, 1)
 ]
 avo2 = meter(clips=loose, hidden=True)
+# The black lead climbs beside the red one and arches over the battery to its post.
+black_lead = [(0.08, -0.1, 0.012), (0.108, -0.04, 0.06), (0.11, 0.03, 0.3)]
+black_lead += [(0.2, 0.04, 0.385), (0.36, 0.035, 0.385), (0.418, 0.022, 0.34)]
 clipped = [
     ([(0.02, -0.1, 0.012), (0.12, -0.07, 0.1), (0.13, 0, 0.33), (0.178, 0.022, 0.34)], 0),
-    ([(0.13, -0.085, 0.02), (0.15, -0.07, 0.22), (0.33, 0, 0.37), (0.418, 0.022, 0.34)], 0),
+    (black_lead, 0),
 ]
 with shelves.bench:
     measuring = meter(READING, clipped, at=(0.002, -0.135, 0), scale=1.2, hidden=True)
@@ -107,10 +109,11 @@ at_barrels = camera(drums.point(z=1.0), 3.7, turn=-16, tilt=6, lens=42)
 at_pump = camera(pump.point(-0.16, 0, 0.44), 1.85, turn=20, tilt=14)
 at_bike = camera(bike.point(0.1, -0.1, 0.54), 2.15, turn=24, tilt=12)
 at_car = camera(car.point(-0.14, 0, 0.86), 5.4, turn=27, tilt=13, lens=31, offset=(0, 0, -0.14))
-in_car = camera(car.dashboard.point(0, 0, 0.06), 1.4, turn=130, tilt=9, lens=24)
+# Far enough back that the dropped glove box lid stays clear of the item bar.
+in_car = camera(car.dashboard.point(0, 0, 0.06), 1.6, turn=130, tilt=9, lens=24)
 # The rules go back to 399 whatever the release's state, so 399 takes the lit release as an overlay
 # and this twin of its camera keeps 403 from standing in for it.
-released = camera(car.dashboard.point(0, 0, 0.06), 1.4, turn=130, tilt=9, lens=24)
+released = camera(car.dashboard.point(0, 0, 0.06), 1.6, turn=130, tilt=9, lens=24)
 at_boot = camera(car.point(-1.5, 0, 0.8), 2.55, turn=-46, tilt=17, lens=42)
 at_lift = camera(lift.locker.point(0, -0.2, 0.17), 2.4, turn=-22, tilt=4)
 at_rack = camera(shelves.bench.point(z=0.1), 1.6, turn=4, tilt=28, lens=30)

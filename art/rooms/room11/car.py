@@ -381,8 +381,10 @@ def _cabin(code):
         for y in -0.36, 0.36:
             with frame(at=(0.1, y, 0)):
                 _seat()
-        rod((-0.36, 0, 0.3), (-0.27, 0, 0.5), 0.008, chrome())
-        ball(0.026, IVORY, at=(-0.27, 0, 0.5))
+        # A short lever, so that its knob stays below the driver's view rather than peeking
+        # over the banner's edge.
+        rod((-0.36, 0, 0.3), (-0.31, 0, 0.4), 0.008, chrome())
+        ball(0.026, IVORY, at=(-0.31, 0, 0.4))
         dashboard(code, at=(-0.5, 0, 0.77), rot=90)
         with part("courtesy_light", hidden=True):
             lamp((0.15, 0.1, 0.98), "#fff2e0", 15, 0.12)

@@ -244,13 +244,21 @@ chest_view(446, ajar, right.open, tape.gone, opendrwr1=left, closedrwr=right)
 
 parked = driven.shown, driven.taped.shown
 # Out in the tunnel, the bay's arrow turns to call the car back.
-across = driven.moved(x=0.53), pit.homeward.shown
-# The key's tip clings to the magnet's poles above the bonnet, and its bow rests on the road.
-fetched = key2.shown, key2.put(pit.road.point(-0.272, -0.027, 0.105), (110, 0, 90))
+out = 0.53
+across = driven.moved(x=out), pit.homeward.shown
+
+
+def on_magnet(x):
+    """The key's tip clings to the magnet's poles above the bonnet, and its bow rests on the road."""
+    return key2.shown, key2.put(pit.road.point(x - 0.272, -0.027, 0.105), (110, 0, 90))
+
+
+# Out there the car has caught the key, which it brings back home.
+caught, fetched = on_magnet(out), on_magnet(0)
 room.view(447, at_pit, key2.shown, usecar2=pit)
 room.view(448, at_pit, parked, key2.gone)
 room.view(449, at_pit, parked, key2.shown, useremote=pit)
-room.view(450, at_pit, parked, across, key2.shown, useremote2=pit)
+room.view(450, at_pit, parked, across, caught, useremote2=pit)
 # The key hangs from the car, so either one takes it.
 room.view(451, at_pit, parked, fetched, getkey2=(key2, driven))
 
@@ -277,7 +285,9 @@ room.item("tape", 1, studio(tape, turn=25))
 room.item("bat", 2, studio(cell, roll=25))
 room.item("bats", 2, studio(pair))
 room.item("scissors", 3, studio(snips, roll=40))
-room.item("remote", 3, remote_front)
+room.item(
+    "remote", 3, remote_front, states=[when("bats_test_", remote.flat.gone, remote.charged.shown)]
+)
 room.item("map", 4, studio(held_map, roll=-10))
 room.item("car", 5, on_car)
 # The cars made in the hand are drawn as their twin in the pit: the car in the house is the one
@@ -298,7 +308,7 @@ room.remember("squares", when("ihouse_", solved))
 room.remember(
     "pit",
     when("car2_test_", parked, key2.shown),
-    when("remote_test_", parked, across, key2.shown),
+    when("remote_test_", parked, across, caught),
     when("remote2_test_", parked, fetched),
     when("key2_pos_", parked, key2.gone),
 )

@@ -6,13 +6,25 @@ from props.locks.fittings import row
 from .palette import *
 
 # Each square of the house is a colour and a figure, drawn in a box from -50 to 50.
+# Each square's figure, and the lines drawn round it: the boat's waves and flag and the
+# mushroom's spots, so that each reads as itself upside down and not as another shape.
 FIGURES = (
-    (RED, "M0 34 C-58 -6 -24 -50 0 -17 C24 -50 58 -6 0 34 Z"),
-    (GREEN, "M0 -38 L20 -10 L10 -10 L31 20 L7 20 L7 36 L-7 36 L-7 20 L-31 20 L-10 -10 L-20 -10 Z"),
-    (BLUE, "M-36 14 L36 14 L22 33 L-22 33 Z M3 -38 L31 8 L3 8 Z M-3 -26 L-3 8 L-27 8 Z"),
-    (ORANGE, "M-36 4 C-36 -46 36 -46 36 4 L10 4 L14 34 L-14 34 L-10 4 Z"),
-    (VIOLET, "M-33 27 L-37 -22 L-17 -2 L0 -32 L17 -2 L37 -22 L33 27 Z"),
+    (RED, "M0 34 C-58 -6 -24 -50 0 -17 C24 -50 58 -6 0 34 Z", ""),
+    (
+        GREEN,
+        "M0 -38 L20 -10 L10 -10 L31 20 L7 20 L7 36 L-7 36 L-7 20 L-31 20 L-10 -10 L-20 -10 Z",
+        "",
+    ),
+    (
+        BLUE,
+        "M-36 10 L36 10 L22 28 L-22 28 Z M3 -34 L31 4 L3 4 Z M-3 -22 L-3 4 L-27 4 Z"
+        " M3 -34 L3 -44 L17 -39 L3 -35 Z",
+        "M-40 39 C-33 33 -27 33 -20 39 C-13 45 -7 45 0 39 C7 33 13 33 20 39 C27 45 33 45 40 39",
+    ),
+    (ORANGE, "M-36 4 C-36 -46 36 -46 36 4 L10 4 L14 34 L-14 34 L-10 4 Z", ""),
+    (VIOLET, "M-33 27 L-37 -22 L-17 -2 L0 -32 L17 -2 L37 -22 L33 27 Z", ""),
 )
+MUSHROOM_SPOTS = (-18, -10, 6), (4, -16, 5.5), (20, -8, 5)
 
 
 def _cloud(canvas, x, y, size):
@@ -146,11 +158,16 @@ def lion():
 
 
 def square(index):
-    colour, figure = FIGURES[index]
+    colour, figure, lines = FIGURES[index]
     face = Canvas(100, 100, scale=4)
     face.rect(0, 0, 100, 100, colour, r=10)
     with face.at(50, 50):
         face.path(figure, "#ffffff", "#ffffff", 3)
+        if lines:
+            face.path(lines, None, "#ffffff", 5)
+        if colour == ORANGE:
+            for x, y, r in MUSHROOM_SPOTS:
+                face.circle(x, y, r, colour)
     return face
 
 
@@ -221,11 +238,13 @@ def cut_here():
     return tag
 
 
-def flat_battery():
+def battery_gauge(charged=False):
+    """Flat: one red bar; charged: full of green ones."""
     gauge = Canvas(100, 56, INK, scale=4)
     gauge.rect(14, 12, 66, 32, None, "#ffffff", 5, r=4)
     gauge.rect(82, 21, 7, 14, "#ffffff")
-    gauge.rect(20, 18, 9, 20, "#ff4a3a")
+    for x in (20, 33, 46, 59) if charged else (20,):
+        gauge.rect(x, 18, 9, 20, "#5ad05a" if charged else "#ff4a3a")
     return gauge
 
 

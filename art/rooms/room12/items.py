@@ -56,7 +56,8 @@ def toy_car():
 
 @prop
 def remote_control():
-    """0.2 wide. On its back: hatch, well and the hidden cells.
+    """0.2 wide. On its front the gauge: flat, and the hidden charged. On its back: hatch, well
+    and the hidden cells.
 
     The back is a shell of its own colour, whose edge shows from the front.
     """
@@ -72,8 +73,11 @@ def remote_control():
             disc(0.02, 0.004, matte(INK), at=(x, 0, 0.052))
             rod((x, 0, 0.052), (x, -0.018, 0.054), 0.005, BRIGHT)
             ball(0.012, gloss(RED), at=(x, -0.02, 0.054))
+        # Its gauge tells from the front that the cells in its back are wanted.
         pad(0.05, 0.028, 0.002, lacquer(CREAM), at=(0, 0, 0.1))
-        slab(star(0.012), 0.006, lacquer(RED), at=(0, 0, 0.1))
+        for name, charged in ("flat", False), ("charged", True):
+            with part(name, hidden=charged):
+                decal(0.044, drawings.battery_gauge(charged), at=(0, -0.0025, 0.1))
     with frame(at=(0, 0.025, 0.066), rot=180):
         _battery_bay()
 
@@ -91,7 +95,7 @@ def _battery_bay():
             battery(ORANGE, at=(-0.038, 0.009, z), rot=SIDEWAYS, scale=(1.2, 1.2, 1.38))
     with part("hatch"):
         pad(0.112, 0.096, 0.004, lacquer(YELLOW), 0.008)
-        decal(0.07, drawings.flat_battery(), at=(0, -0.004, 0.012))
+        decal(0.07, drawings.battery_gauge(), at=(0, -0.004, 0.012))
         for z in -0.02, -0.028, -0.036:
             pad(0.04, 0.003, 0.006, lacquer(ORANGE), 0.001, at=(0, 0, z))
 

@@ -152,7 +152,8 @@ def puzzle_box(start):
 
 
 def _box_door(w, picture):
-    """Hinged on its origin. The picture is on both faces, so it shows beside the tiles too."""
+    """Hinged on its origin. The picture is on both faces, so it shows beside the tiles too, its
+    violet rim whole inside the frame as on the solved tiles. A large knob says it opens."""
     for z in -0.09, 0.09:
         cyl(0.009, 0.055, lacquer(YELLOW), r=0.003, at=(0, 0, z - 0.0275))
     for turn, trim in (0, CREAM), (180, RED):
@@ -160,8 +161,8 @@ def _box_door(w, picture):
             pad(w - 0.004, w - 0.004, 0.006, lacquer(BLUE))
             with frame(at=(0, -0.006, 0)):
                 decal(0.2, picture)
-                bezel(0.2, 0.2, lacquer(trim), rim=0.006)
-    ball(0.017, lacquer(YELLOW), at=(w - 0.023, -0.02, 0))
+                bezel(0.214, 0.214, lacquer(trim), rim=0.006)
+    ball(0.024, lacquer(YELLOW), at=(w - 0.026, -0.024, 0))
 
 
 @lock_prop

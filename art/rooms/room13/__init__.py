@@ -156,7 +156,8 @@ room.view(463, at_basin, tin.lid.open, soap.gone, soap2b=tin)
 room.view(464, at_iron, ironcloth=(flat_iron, board.top))
 room.view(465, at_iron, cloth3.shown, back="back1b", getcloth3=cloth3)
 room.view(466, at_wall, napkins=napkins, clothes=clothes, washware=(sack, tub), openwardrobe=doors)
-room.view(467, in_wardrobe, ajar, closewardrobe=doors[1], shirts=shirts, pants=pants)
+# The box shows below the shirts, and a tap on it pushes them aside to reach it.
+room.view(467, in_wardrobe, ajar, closewardrobe=doors[1], shirts=(shirts, casket), pants=pants)
 room.view(
     468, in_wardrobe, parted, closewardrobe=doors[1], box1=casket, shirts2=shirts, pants2=pants
 )

@@ -152,7 +152,9 @@ everywhere = {
     "finder": finder,
     "door": way_out.leaf,
 }
-on_table = {"banner": banner, "cards": cards, "newspaper": news}
+# The key's bow lies out in front of the cards, and a tap on it moves them as well.
+under_cards = cards, key1
+on_table = {"banner": banner, "cards": under_cards, "newspaper": news}
 beyond_cards = {"back": "back4", "door": way_out.leaf, "finder": finder}
 story_open, tome_open = storybook.cover.open, (tome.hasp.open, tome.cover.open)
 
@@ -186,7 +188,7 @@ room.view(
 room.view(515, at_table, story_open, **on_table, bookb2=storybook)
 room.view(516, at_banner, back="back4", usemag=banner.cloth)
 room.view(517, at_lens, banner.magnified.shown, back="back4b", usemag2=banner.magnified)
-room.view(518, at_cards, **beyond_cards, movecard=cards)
+room.view(518, at_cards, **beyond_cards, movecard=under_cards)
 room.view(519, at_cards, cards.open, **beyond_cards, movecard2=cards, getkey1=key1)
 room.view(520, at_cards, cards.open, key1.gone, **beyond_cards, movecard2=cards)
 room.view(

@@ -123,21 +123,20 @@ def unfolded_paper(width):
 
 @prop
 def folded_paper(width=0.19):
-    """Folded in four, with the heading outside and one corner turned up."""
+    """Folded in four, with the heading outside and one corner turned up. It stands a little open
+    along its fold, which tells a folded sheet from a pack of cards."""
     quarter = Canvas(75, 60)
     quarter.picture(prints.grille(), 0, 0, *prints.SQUARE)
     quarter.rect(0, 0, 75, 60, None, darker(prints.GRILLE, 0.4), 1.5)
     quarter.erase(59, 44, 17, 17)
     quarter.polygon([(58.5, 43.5), (75, 43.5), (58.5, 60)], CREAM, darker(CREAM, 0.4), 0.7)
-    for i, shade in enumerate((0.2, 0)):
-        slab(
-            rectangle(width, width * 0.8),
-            0.001,
-            matte(darker(CREAM, shade)),
-            at=(0, -0.001 - i * 0.002, 0),
-            rot=(0, 18 - i * 9, 0),
-        )
-    decal(width, quarter, at=(0, -0.005, 0))
+    height, fold = width * 0.8, -width / 2
+    sheet = rectangle(width, height)
+    slab(sheet, 0.001, matte(darker(CREAM, 0.2)), at=(0, 0.001, 0))
+    rod((fold, -0.001, -height / 2), (fold, -0.001, height / 2), 0.0018, matte(CREAM))
+    with frame(at=(fold, -0.002, 0), rot=(0, 0, -22)):
+        slab(sheet, 0.001, matte(CREAM), at=(width / 2, 0, 0))
+        decal(width, quarter, at=(width / 2, -0.001, 0))
 
 
 @prop

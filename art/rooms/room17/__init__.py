@@ -8,7 +8,7 @@ from props.tools import note, wire_coil
 
 from . import farm, items, yard
 from .rings import RINGS, ring_drawing
-from .tractor import line_over_lip, tractor
+from .tractor import tractor
 
 # How many lamps are lit in the small, the middle and the big ring.
 RING_ANSWER = 3, 1, 2
@@ -77,12 +77,12 @@ with keg.bed:
     pumpkin = items.prize_pumpkin(at=(0, 0, 0.03), rot=(-14, 0, 0))
 with machine.peg:
     wire = wire_coil(items.COPPER, at=(0, -0.06, -0.33), scale=3.2)
-# Fished out, the key hangs on the hook at the chimney's side, clear of the sign's own key, its
-# line bent over the lip. The hook and the key turn back to face the chimney's view.
-with machine.mouth, part("catch", rot=86, hidden=True) as catch:
-    line_over_lip(0.135, -0.05, items.COPPER)
-    items.bound_hook(at=(0, -0.135, -0.09), rot=-27, scale=0.8)
-    key = old_key(paint("#ffc83a", 0.3), "ring", at=(0, -0.135, -0.5), rot=-55, scale=2.25)
+# Fished up, the key rises out of the chimney's mouth on the hook, its tip still inside, while the
+# wire runs up to the hand that pulls it. The key half faces the chimney's view and the hook turns
+# across it, so that the hook passes through the key's ring.
+with machine.mouth, part("catch", hidden=True) as catch:
+    items.hook_on_wire(0.6, at=(0, 0, 0.375), rot=91, scale=0.8)
+    key = old_key(paint("#ffc83a", 0.3), "ring", at=(0, 0, -0.035), rot=1, scale=2.25)
 axe3 = items.axe(hidden=True)
 hook2 = items.hook_on_wire(hidden=True)
 

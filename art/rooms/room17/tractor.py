@@ -82,14 +82,6 @@ def _chimney():
     part("mouth", at=(0, 0, 0.7))
 
 
-def line_over_lip(hang, end, material):
-    """In the chimney's `mouth`: a wire that comes up inside it, bends over the lip at -y, and
-    hangs down outside, `hang` from the middle, to `end`."""
-    inside = [(0.079, -0.045), (0.092, -0.015), (0.109, 0.007)]
-    outside = [(0.122, 0), (hang, -0.025), (hang, end)]
-    tube([(0, -r, z) for r, z in smooth(inside + outside)], 0.0038, material)
-
-
 @prop
 def _rear():
     radius = AXLE[1]

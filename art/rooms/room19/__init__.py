@@ -134,7 +134,6 @@ swords = arcade_cabinet(
 slot = slot_machine(
     {
         "standby": prints.slot_standby(),
-        "awake": prints.slot_awake(),
         "start": prints.panel_start(),
         "lock": prints.panel_lock(),
         "unlocked": prints.panel_open(ORDER),
@@ -285,7 +284,9 @@ at_door = camera(way_out.point(0, 0, 1.2), 3.2, turn=-6, tilt=3, lens=34)
 screens = car.machine.cabinet.screen, swords.screen, guns.machine.cabinet.screen
 # From afar a machine shows its name until the pass wakes it, and its game from then on.
 playing = [change for each in screens for change in (each.far.gone, each.play.shown)]
-woken = slot.screen.standby.gone, slot.screen.awake.shown
+# Once woken the screen shows the panel's first page, from afar as from before it: every return to
+# the panel finds that page again.
+woken = slot.screen.standby.gone, slot.screen.start.shown
 door_open = slot.door.open
 
 room.view(
@@ -384,7 +385,9 @@ def on_screen(x, y, w, h):
 
 
 wheels = [on_screen(*wheel) for wheel in prints.WHEELS]
-letters_ = numbered("pass{}", wheels) | numbered(
+# A wheel turns from its letter or from the arrow above it.
+turns = [on_screen(*turn) for turn in prints.TURNS]
+letters_ = numbered("pass{}", turns) | numbered(
     "locktxt{}_", [label(each, letter, NIGHT) for each, letter in zip(wheels, START_LETTERS)]
 )
 panel = clip(

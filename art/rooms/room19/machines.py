@@ -221,7 +221,7 @@ def hoop_machine():
         cyl(0.1, 0.02, CHROME)
         cyl(0.085, 0.05, glow("#ff7a1e", 2.2), r=0.02)
         decal(0.14, _ball_mark(), glow=1, at=(0, 0, 0.052), rot=FLAT)
-    # Behind the button, a cradle with a phone's lit outline: the button's throws are recorded.
+    # Behind the button, a cradle with the phone drawn on it: the button's throws are recorded.
     with part("cradle", at=(0.25, -0.1, 0.86)):
         box((0.16, 0.08, 0.015), CHROME, r=0.005)
         box((0.15, 0.015, 0.035), RUBBER, r=0.005, at=(0, -0.035, 0.01))

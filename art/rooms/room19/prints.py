@@ -9,6 +9,8 @@ from .palette import *
 SCREEN = 160, 120
 # On the slot machine's screen: five wheels, the enter key, the back key and the start button.
 WHEELS = [(24 + 28 * i, 62, 24, 34) for i in range(5)]
+# Each wheel with the arrow drawn above it.
+TURNS = [(x, y - 6, w, h + 12) for x, y, w, h in WHEELS]
 ENTER = 136, 103, 34, 18
 BACK = 24, 103, 34, 18
 START = 80, 78, 70, 26
@@ -212,17 +214,6 @@ def slot_standby():
     return screen
 
 
-def slot_awake():
-    """After the coin."""
-    screen = _screen("#3a0d4a", "#10041a", GOLD)
-    for i, x in enumerate((40, 80, 120)):
-        screen.rect(x - 16, 28, 32, 44, CREAM, GOLD, 1.5, 4)
-        screen.text("7", x, 50, 26, RED, "block")
-    screen.rect(44, 84, 72, 24, PINK, r=6)
-    screen.text("TAP", 80, 96, 12, "#ffffff", "block")
-    return screen
-
-
 def panel_start():
     screen = _screen("#3a0d4a", "#10041a", GOLD)
     screen.text("LUCKY 7", 80, 24, 15, GOLD, "block")
@@ -330,21 +321,20 @@ def phone_recorder(card=None):
 
 
 def phone_cradle():
-    """The back of the basket machine's cradle: a phone's outline in dashes, with the recorder's
-    dot and its four places, and an arrow down to the button that the phone records."""
+    """The back of the basket machine's cradle: the phone itself drawn in its place, silver rim,
+    camera and recorder, and an arrow down to the button that the phone records."""
     back = Canvas(50, 80)
     back.rect(0, 0, 50, 80, "#14102e", r=6)
-    left, top, right, bottom = 8, 5, 42, 66
-    for x in spread(5, left + 4, right - 4):
-        for y in top, bottom:
-            back.line([(x - 1.8, y), (x + 1.8, y)], CYAN, 2.2)
-    for y in spread(9, top + 4, bottom - 4):
-        for x in left, right:
-            back.line([(x, y - 1.8), (x, y + 1.8)], CYAN, 2.2)
-    back.circle(18, 20, 4, RED)
+    back.rect(10, 3, 30, 61, "#b8bfcc", r=5)
+    back.rect(11.5, 4.5, 27, 58, "#1e2030", r=4)
+    back.rect(13, 10, 24, 44, gradient((0, 10), (0, 54), "#1b2a5c", "#0a0f24"), r=2)
+    back.circle(25, 7.2, 1.3, "#05060c")
+    back.circle(17.5, 17, 2.8, RED)
+    back.text("REC", 29, 17, 5.5, CREAM, "block")
     for i in range(4):
-        back.circle(14.5 + 7 * i, 52, 2.6, None, LIME, 1.2)
-    back.arrow(25, 74, 9, CYAN, 180)
+        back.circle(16 + 6 * i, 45, 2.2, None, "#8fa2d6", 0.9)
+    back.rect(20, 58, 10, 1.6, "#8a90a0", r=0.8)
+    back.arrow(25, 73, 9, CYAN, 180)
     return back
 
 
