@@ -115,7 +115,7 @@ class Bench {
       samples_->repaints.push_back(seconds_for([&] { draw(replay); }));
       samples_->views.push_back(news.view->object->layout().picture);
     }
-    samples_->floors.push_back(seconds_for([&] { draw_alone(*news.view); }));
+    samples_->floors.push_back(draw_alone(*news.view));
   }
 
   // As a player does before the next tap, while what it may show is made ready.
@@ -129,13 +129,19 @@ class Bench {
             seconds_for([&] { SDL_RenderPresent(&window_.renderer()); })};
   }
 
-  void draw_alone(const Shown& view) {
+  // Returns the floor of the tap: the view decoded and shown alone. The least frame, its copy
+  // shown again, is timed apart, so that it is not counted in the floor too.
+  double draw_alone(const Shown& view) {
     SDL_Renderer* renderer = &window_.renderer();
     const std::string path = folders_.assets + "/" + view.object->layout().picture;
-    const Texture picture(floor::load_view(renderer, path.c_str()));
     const SDL_Rect box = Viewport(painter_.screen_size()).to_pixels(view.box);
-    if (!floor::show(renderer, picture.get(), &box)) throw FileError(path, "cannot be drawn");
+    Texture picture;
+    const double floor = seconds_for([&] {
+      picture.reset(floor::load_view(renderer, path.c_str()));
+      if (!floor::show(renderer, picture.get(), &box)) throw FileError(path, "cannot be drawn");
+    });
     samples_->least.push_back(seconds_for([&] { floor::show(renderer, picture.get(), &box); }));
+    return floor;
   }
 
   Folders folders_ = find_folders();

@@ -32,11 +32,14 @@ std::size_t texture_budget(SDL_Renderer& renderer) {
   return is_software(renderer) ? kTextureBudget : kDeviceTextureBudget;
 }
 
-// A picture as large as a quarter of the stage is scaled to its box ahead of the tap that shows
-// it, off the thread of the rules, so that the frame copies it pixel for pixel. Scaling as it is
-// drawn is what takes longest in a frame of a window larger than the pictures.
-bool scaled_ahead(const Area& box) {
-  return box.rotation == 0 && box.width * box.height >= kStageWidth * kStageHeight / 4.0;
+// A picture is scaled to its box ahead of the tap that shows it, off the thread of the rules, so
+// that the frame copies it pixel for pixel: scaling as it is drawn is what takes longest in a frame
+// of a window larger than the pictures. At 3840 x 2160 the slots and buttons alone, stretched as
+// they were drawn, took 15 ms a frame. A small picture is scaled only at the size written, since
+// one that a room resizes step by step would be decoded anew at every step; a large one always.
+bool scaled_ahead(const Area& box, bool at_written_size) {
+  const bool large = box.width * box.height >= kStageWidth * kStageHeight / 4.0;
+  return box.rotation == 0 && (large || at_written_size);
 }
 
 constexpr std::string_view kSizedAt = " at ";
@@ -46,10 +49,20 @@ std::string sized(const std::string& file, const SDL_Rect& box) {
   return file + std::string(kSizedAt) + std::to_string(box.w) + ' ' + std::to_string(box.h);
 }
 
-// What a picture is kept as in a box of the stage: scaled to it, if it is large.
-std::string picture_name(const std::string& file, const Area& box, const Viewport& viewport) {
-  if (file.empty() || !scaled_ahead(box)) return file;
-  return sized(file, viewport.to_pixels(box));
+// What a picture is kept as in a box of the stage: scaled to it, if it may be.
+std::string picture_name(const std::string& file, const Area& box, bool at_written_size,
+                         const Viewport& viewport) {
+  if (file.empty() || !scaled_ahead(box, at_written_size)) return file;
+  const SDL_Rect pixels = viewport.to_pixels(box);
+  return SDL_RectEmpty(&pixels) ? file : sized(file, pixels);
+}
+
+// The same for an object on show.
+std::string picture_name(const Shown& shown, const Viewport& viewport) {
+  const Object& object = *shown.object;
+  const Rect& written = object.layout().box;
+  const bool at_written_size = object.width() == written.width && object.height() == written.height;
+  return picture_name(object.picture(), shown.box, at_written_size, viewport);
 }
 
 // The size that a name gives its picture, or none for a picture at its own size.
@@ -147,7 +160,7 @@ void Painter::paint(const Stage& stage, const LocalBanner& banner) {
   std::vector<std::string> missing;
   std::size_t coming = 0;
   for (const Shown& each : shown) {
-    std::string name = picture_name(each.object->picture(), each.box, viewport);
+    std::string name = picture_name(each, viewport);
     if (name.empty()) continue;
     if (!textures_.contains(name)) {
       missing.push_back(name);
@@ -176,8 +189,10 @@ void Painter::paint(const Stage& stage, const LocalBanner& banner) {
 }
 
 // What several screens show comes first: the border of every close-up, or the view that a close-up
-// hides on the stage and that its way back shows. Then what one way shows, the nearest hotspot's
-// first.
+// hides on the stage and that its way back shows. Then each way's backdrop, and last the overlays
+// on them, the nearest hotspot's first in each. Where room is short, a tap then decodes an
+// overlay, which its flags may not even show, rather than a whole view: through every playthrough
+// at 1620 x 810, the pictures in reach that a frame decoded itself fell from 59 to 28.
 std::vector<std::string> Painter::likeliest_first(std::vector<InReach> reach,
                                                   const std::vector<Shown>& hidden,
                                                   const Viewport& viewport) {
@@ -185,11 +200,16 @@ std::vector<std::string> Painter::likeliest_first(std::vector<InReach> reach,
     const auto same = [&](const Shown& under) { return under.object->picture() == each.picture; };
     if (std::any_of(hidden.begin(), hidden.end(), same)) ++each.ways;
   }
-  std::stable_partition(reach.begin(), reach.end(),
-                        [](const InReach& each) { return each.ways > 1; });
+  const auto rank = [](const InReach& each) { return each.ways > 1 ? 0 : each.backdrop ? 1 : 2; };
+  std::stable_sort(reach.begin(), reach.end(), [&](const InReach& one, const InReach& other) {
+    return rank(one) < rank(other);
+  });
   std::vector<std::string> names;
   names.reserve(reach.size());
-  for (const InReach& each : reach) names.push_back(picture_name(each.picture, each.box, viewport));
+  // They stand in reach as written.
+  for (const InReach& each : reach) {
+    names.push_back(picture_name(each.picture, each.box, true, viewport));
+  }
   return names;
 }
 
@@ -220,8 +240,8 @@ void Painter::paint_object(const Shown& shown, const Viewport& viewport) {
 
   const ObjectLayout& layout = shown.object->layout();
   if (layout.fill) fill(box, {shown.box.rotation, *layout.fill, shown.alpha});
-  if (const std::string& file = shown.object->picture(); !file.empty()) {
-    copy(picture(picture_name(file, shown.box, viewport)), box,
+  if (!shown.object->picture().empty()) {
+    copy(picture(picture_name(shown, viewport)), box,
          {shown.box.rotation, shown.tint, shown.alpha});
   }
   if (!shown.object->text().empty()) paint_text(shown, box, viewport.scale());

@@ -85,8 +85,11 @@ Clip& Clip::get_clip(std::string_view name) const {
 void Clip::place_objects(int view) {
   auto before = std::exchange(objects_, {});
   auto old = before.begin();
+  const std::span<const unsigned> places = layout().objects_on(view);
+  objects_.reserve(places.size());
   // Both lists are in the order of the layout's objects, and so of their addresses.
-  for (const ObjectLayout* entry : layout().objects_on(view)) {
+  for (const unsigned place : places) {
+    const ObjectLayout* entry = &layout().objects[place];
     while (old != before.end() && &(*old)->layout() < entry) ++old;
     if (old != before.end() && &(*old)->layout() == entry) {
       objects_.push_back(std::move(*old++));
@@ -111,6 +114,7 @@ void Clip::enter_view() {
 
   // A clip's set-up may show another view of this one.
   std::vector<Object*> shown;
+  shown.reserve(objects_.size());
   for (const auto& object : objects_) shown.push_back(object.get());
   for (Object* object : shown) {
     if (Clip* clip = object->as_clip()) clip->start();

@@ -305,14 +305,10 @@ const auto& look_up(const Map& map, std::string_view name, const std::string& wh
 
 }  // namespace
 
-std::vector<const ObjectLayout*> ObjectLayout::objects_on(int view) const {
-  std::vector<const ObjectLayout*> found;
+std::span<const unsigned> ObjectLayout::objects_on(int view) const {
   const auto after = std::upper_bound(index.starts.begin(), index.starts.end(), view);
-  if (after == index.starts.begin()) return found;
-  for (const unsigned object : index.pieces[after - index.starts.begin() - 1]) {
-    found.push_back(&objects[object]);
-  }
-  return found;
+  if (after == index.starts.begin()) return {};
+  return index.pieces[after - index.starts.begin() - 1];
 }
 
 Layout::Layout() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,8 +82,9 @@ struct ObjectLayout {
   };
   ViewIndex index;
 
-  // From the bottom up.
-  [[nodiscard]] std::vector<const ObjectLayout*> objects_on(int view) const;
+  // Their places in `objects`, from the bottom up. A span of the index, since every entry of a
+  // view walks it.
+  [[nodiscard]] std::span<const unsigned> objects_on(int view) const;
 };
 
 class Layout {

@@ -70,7 +70,8 @@ InReach* find_picture(std::vector<InReach>& pictures, const std::string& picture
 // where the clip's box stands on the stage.
 void add_pictures(const ObjectLayout& clip, int view, const Area& place,
                   std::vector<InReach>& pictures) {
-  for (const ObjectLayout* object : clip.objects_on(view)) {
+  for (const unsigned index : clip.objects_on(view)) {
+    const ObjectLayout* object = &clip.objects[index];
     const bool by_flags = !object->when.empty() || !object->unless.empty();
     if ((!object->visible || object->alpha == 0) && !by_flags) continue;
     const Rect& box = object->box;
@@ -137,9 +138,11 @@ std::vector<InReach> Stage::in_reach() const {
     const Area place = clip->parent() ? on_stage(clip->area(), *clip->parent()) : clip->area();
     std::vector<InReach> way;
     add_pictures(clip->layout(), view, place, way);
+    if (!way.empty()) way.front().backdrop = true;
     for (InReach& each : way) {
       if (InReach* listed = find_picture(pictures, each.picture)) {
         ++listed->ways;
+        listed->backdrop = listed->backdrop || each.backdrop;
       } else {
         pictures.push_back(std::move(each));
       }

@@ -27,7 +27,8 @@ struct Shown {
 struct InReach {
   std::string picture;
   Area box;
-  int ways = 1;  // the screens, of those that the shown hotspots lead to, that show it
+  int ways = 1;           // the screens, of those that the shown hotspots lead to, that show it
+  bool backdrop = false;  // the lowest picture of a way, which its others stand on
 };
 
 // The live objects of a layout, and the pointer's way to them.

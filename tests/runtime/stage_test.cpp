@@ -214,6 +214,10 @@ TEST(PicturesInReach, AreWhatTheShownHotspotsMayLeadToAsWritten) {
   EXPECT_EQ(places[0].ways, 1);
   EXPECT_EQ(places[2].ways, 2);
   EXPECT_EQ(places[4].ways, 1);
+  // Each way's lowest picture is its backdrop, which the overlays above it need.
+  std::vector<bool> backdrops;
+  for (const InReach& each : places) backdrops.push_back(each.backdrop);
+  EXPECT_THAT(backdrops, ElementsAre(true, false, false, true, true));
 }
 
 TEST(PicturesInReach, ListAWayAsideAfterEveryOther) {

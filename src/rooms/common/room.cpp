@@ -108,15 +108,28 @@ void Room::flag(const char* name, const bool& value) {
 
 bool Room::flags_hold(const std::vector<std::string>& when, const std::vector<std::string>& unless,
                       const std::string& shown) const {
-  const auto holds = [&](const std::string& name) {
-    const auto found = flags_.find(name);
-    if (found == flags_.end()) {
-      throw std::logic_error(shown + " is shown by " + name + ", which the room lacks");
-    }
-    return *found->second;
+  const auto holds = [](const bool* flag) { return *flag; };
+  const std::vector<const bool*>& all = flags_named(when, shown);
+  const std::vector<const bool*>& none = flags_named(unless, shown);
+  return std::all_of(all.begin(), all.end(), holds) &&
+         std::none_of(none.begin(), none.end(), holds);
+}
+
+const std::vector<const bool*>& Room::flags_named(const std::vector<std::string>& names,
+                                                  const std::string& shown) const {
+  if (const auto known = named_flags_.find(&names); known != named_flags_.end()) {
+    return known->second;
+  }
+  const auto lacks = [&](const std::string& name) {
+    return std::logic_error(shown + " is shown by " + name + ", which the room lacks");
   };
-  return std::all_of(when.begin(), when.end(), holds) &&
-         std::none_of(unless.begin(), unless.end(), holds);
+  std::vector<const bool*> flags;
+  for (const std::string& name : names) {
+    const auto found = flags_.find(name);
+    if (found == flags_.end()) throw lacks(name);
+    flags.push_back(found->second);
+  }
+  return named_flags_.emplace(&names, std::move(flags)).first->second;
 }
 
 void Room::show_by_flags(Object& object) const {
@@ -139,23 +152,26 @@ void Room::on_menu(int screen, const Step& step) {
   add_once(menu_exits_, screen, step, "the menu exit of screen " + std::to_string(screen));
 }
 
-const Step* Room::handler_step(const ObjectLayout& hotspot) {
-  const auto [known, added] = handler_steps_.try_emplace(&hotspot, nullptr);
+const Room::Handling& Room::handling(const ObjectLayout& hotspot) {
+  const auto [known, added] = handlings_.try_emplace(&hotspot);
   if (added) {
     const auto handler = handlers_.find(handler_of(hotspot.name));
-    if (handler != handlers_.end()) known->second = &handler->second;
+    if (handler != handlers_.end()) {
+      Handling& found = known->second;
+      found.step = &handler->second;
+      found.reach = found.step->reach();
+      std::replace(found.reach.begin(), found.reach.end(), kAfterLevel,
+                   world().shell.after_level());
+    }
   }
   return known->second;
 }
 
 void Room::attach_handler(Object& hotspot) {
-  const Step* handler = handler_step(hotspot.layout());
-  if (!handler) return;
-  const Step& step = *handler;
-  Reach reach = step.reach();
-  std::replace(reach.begin(), reach.end(), kAfterLevel, world().shell.after_level());
+  const Handling& handling = this->handling(hotspot.layout());
+  if (!handling.step) return;
   hotspot.on_click(
-      [this, &step](Object& object) {
+      [this, &step = *handling.step](Object& object) {
         const int screen = world().stage.root().view();
         handle_tap(object, step);
         // A tap that changes what the room remembers without leaving the screen, such as taking a
@@ -163,7 +179,7 @@ void Room::attach_handler(Object& hotspot) {
         if (world().stage.root().view() == screen) show_all_by_flags(world().stage.root());
         show_item_pictures();
       },
-      std::move(reach));
+      handling.reach);
 }
 
 void Room::show_all_by_flags(const Clip& clip) const {

@@ -67,10 +67,15 @@ class Room : public Scene {
   template <typename Value>
   using ByName = std::map<std::string, Value, std::less<>>;
 
+  // The step that a hotspot runs, or null, and the screens that it may lead to.
+  struct Handling {
+    const Step* step = nullptr;
+    Reach reach;
+  };
+
   void attach_handler(Object& hotspot);
-  // The handler that a hotspot runs, or null, found once: a hotspot is made anew whenever its
-  // screen is entered.
-  const Step* handler_step(const ObjectLayout& hotspot);
+  // Found once: a hotspot is made anew whenever its screen is entered.
+  const Handling& handling(const ObjectLayout& hotspot);
   // Shows an object that the layout shows by flags exactly while they say so.
   void show_by_flags(Object& object) const;
   void show_all_by_flags(const Clip& clip) const;
@@ -79,13 +84,19 @@ class Room : public Scene {
   [[nodiscard]] bool flags_hold(const std::vector<std::string>& when,
                                 const std::vector<std::string>& unless,
                                 const std::string& shown) const;
+  // The flags that a list of the layout names, found once: a room tests them for every object of
+  // a view that it enters, and after every tap that stays on it.
+  const std::vector<const bool*>& flags_named(const std::vector<std::string>& names,
+                                              const std::string& shown) const;
   void run_for_shown_screen(const std::map<int, Step>& steps);
 
   ByName<Step> handlers_;
   ByName<std::string> aliases_;
   ByName<Step> object_entries_;
   ByName<const bool*> flags_;
-  std::unordered_map<const ObjectLayout*, const Step*> handler_steps_;
+  std::unordered_map<const ObjectLayout*, Handling> handlings_;
+  mutable std::unordered_map<const std::vector<std::string>*, std::vector<const bool*>>
+      named_flags_;
   std::map<int, Step> screen_entries_;
   std::map<int, Step> menu_exits_;
   // The items whose buttons change their picture with the game's flags. The buttons stand on
