@@ -281,9 +281,10 @@ with stand.top:
     hat = part("hat", at=(0, 0, -0.07), opens=tipped)
     with hat:
         things.fedora()
-with stand.top:
-    # Hung by its red grip across the two front hooks, under the hat, its shank down: a T.
-    crank = things.t_handle(at=(0.0, -0.1, -0.255), scale=1.3)
+with stand.hook4:
+    # Hung by its grip on the left front hook alone, its steel shank and square end down in the
+    # open, so that it reads as a tool put there and not as a bar of the stand's own.
+    crank = things.t_handle(at=(0.0, -0.02, -0.105), rot=30, scale=1.3)
 with stand.hook1:
     coat = things.trench_coat(at=(0, 0, 0))
 with coat.pocket:

@@ -251,8 +251,8 @@ def postcard(subject, seed):
 # The banner
 
 
-def banner_cloth():
-    """A clock tower, whose dial is too small to read."""
+def banner_cloth(time):
+    """A clock tower, whose dial is too small to read but for the dark marks of its hands."""
     cloth = Canvas(*BANNER)
     cloth.polygon([(0, 0), (100, 0), (100, 118), (50, 140), (0, 118)], RUBY)
     cloth.polygon([(4, 6), (96, 6), (96, 115), (50, 135), (4, 115)], None, GOLD, 1.4)
@@ -267,10 +267,14 @@ def banner_cloth():
         cloth.star(x, y, 3.5, GOLD, points=4)
     x, y = TOWER_DIAL
     cloth.circle(x, y, 3.4, CREAM, INK, 0.6)
-    cloth.circle(x, y, 2, radial((x, y), 2, "#6b4a40", CREAM))
     for angle in around(12):
         dx, dy = polar(2.5, angle)
         cloth.circle(x + dx, y + dy, 0.22, INK)
+    # The hands at the time, as strokes only a few pixels long: the glass is what makes them plain.
+    for angle, length, width in zip(time, (1.5, 2.3), (0.75, 0.5)):
+        dx, dy = polar(length, angle - 90)
+        cloth.line([(x, y), (x + dx, y + dy)], INK, width)
+    cloth.circle(x, y, 0.45, INK)
     return cloth
 
 

@@ -85,7 +85,7 @@ def banner(time, width=0.4):
         )
 
     with part("cloth"):
-        surface(point_at, printed(prints.banner_cloth()))
+        surface(point_at, printed(prints.banner_cloth(time)))
     with part("magnified", at=(0, -0.04, top - prints.TOWER_DIAL[1] * unit), hidden=True):
         decal(0.27, prints.magnified_dial(time), glow=0.95)
         with frame(rot=(0, -62, 0)):
@@ -259,7 +259,8 @@ def locked_tome(w=0.38, d=0.11, h=0.5):
     slab(rectangle(w - 0.02, h - 0.02, (0, h / 2)), d - 0.014, PAGES, [cavity])
     with part("hollow", at=(0.005, 0, 0.045)):
         box((w - 0.06, 0.01, h - 0.06), fabric(SAPPHIRE), at=(0, 0.02, -0.01))
-    with part("cover", at=(-w / 2, -d / 2 - 0.006, 0), opens=swing(z=-128)):
+    # It opens little past square, so that the open cover and its clasp stay within the bay.
+    with part("cover", at=(-w / 2, -d / 2 - 0.006, 0), opens=swing(z=-100)):
         # Hinged on the cover's edge, beside its strap: it swings out from the book, and goes with
         # the cover when that opens.
         # Opened, it swings out and drops, hanging from its hinge by the book's edge.

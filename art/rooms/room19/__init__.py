@@ -176,14 +176,16 @@ with guns.drawer:
     # Turned over, so that its hook opens towards the drawer's front and shows.
     stick = pointer(at=(-0.2, -0.04, 0.041), rot=(180, 0, 8), scale=1.5, hidden=True)
 with slot.pocket:
-    # Standing on its edge at the slit's far end, its face to the mouth.
-    card = memory_card(at=(SLIT[2] - 0.01, 0, 0.017), rot=(90, 0, -90), scale=1.4, hidden=True)
+    # Standing on its edge at the slit's far end, its face to the mouth, leant back on the end wall:
+    # so it reads as a loose card left there, not as a label printed on the wall.
+    card = memory_card(at=(SLIT[2] - 0.007, 0, 0.017), rot=(76, 0, -90), scale=1.4, hidden=True)
     # The stick's hook over the card's top and behind it, its tip on the card's back, once it has
     # drawn the card to the mouth; the stick slants out and down to the left.
     with frame(at=(0.014, 0, 0.018), rot=(-90, -20, -30)):
         tip = hook_end(True)
         reach = pointer(True, at=tuple(-each for each in tip), hidden=True)
-pulled = card.moved(x=0.022 - SLIT[2])
+# Drawn to the mouth, it stands upright against the hook again.
+pulled = card.moved(x=0.019 - SLIT[2]), card.turned(x=14)
 # Its own close-ups show the recorder, waiting for its card and then ready, and at last the code;
 # its button in the bar follows them.
 phone_faces = {

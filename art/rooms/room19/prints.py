@@ -436,13 +436,16 @@ def marquee(words, colour, width=160, height=36):
 
 
 def card_sign():
-    """The plate over the slot machine's side pocket: a memory card, and an arrow into the pocket."""
+    """The plate over the slot machine's side pocket: a memory card down in the pocket, a hook
+    reaching in over it, and an arrow out: the card is there to be fished out, not put in."""
     sign = Canvas(48, 30)
     sign.rect(0, 0, 48, 30, "#10142e", CYAN, 1.6, 4)
-    sign.polygon([(8, 6), (21, 6), (25, 10), (25, 25), (8, 25)], CREAM)
-    for x in 11, 14, 17, 20:
-        sign.rect(x, 7.5, 1.6, 4, GOLD)
-    sign.arrow(36, 15, 16, CYAN, 180)
+    sign.rect(6, 9, 20, 18, "#04050c", CYAN, 1.2, 2)
+    sign.polygon([(9, 15), (20, 15), (23, 18), (23, 26), (9, 26)], CREAM)
+    for x in 11.5, 14.5, 17.5:
+        sign.rect(x, 16.5, 1.6, 3, GOLD)
+    sign.line([(16, 2), (16, 12), (17.5, 14), (19.5, 12.5)], GOLD, 1.6)
+    sign.arrow(37, 15, 16, CYAN)
     return sign
 
 
