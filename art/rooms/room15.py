@@ -285,9 +285,9 @@ for x in 0.15, 2.2:
         foliage((0.24, 0.24, 0.19), leaf=0.06, at=(0, 0, 0.45), blooms="#e8332a")
 
 # Tall grass and the basin's rim half hide the two halves from the first screen, and the earth
-# hides the key.
+# hides the key. The handle leans on the grass so that its red grip shows over the flowers.
 with oak.swing:
-    shovel1 = handle(at=(-0.3, 0.1, -0.44), rot=(-86, 0, -104), scale=1.15)
+    shovel1 = handle(at=(-0.22, -0.02, -0.44), rot=(-62, 0, -116), scale=1.15)
 for x in spread(30, -0.6, 0.95):
     spot = oak.swing.point(x, dice.uniform(-0.55, -0.42)).xy
     grass([spot], 0.24, seed=dice.randrange(99))
