@@ -12,10 +12,17 @@ from .fittings import named, pad, plate, row, signed
 
 
 @lock_prop
-def knobs(start=(0, 0, 0, 0), positions=4, style=ANTIQUE, colours=None, called="boxbtn{}"):
+def knobs(
+    start=(0, 0, 0, 0),
+    positions=4,
+    style=ANTIQUE,
+    colours=None,
+    called="boxbtn{}",
+    pointer=POINTER,
+):
     """A knob for each angle of `start`, with `positions` studs around it; four are 0.33 x 0.11.
 
-    `colours` has one for each knob's arrow.
+    `colours` has one for each knob's arrow; `pointer` is its outline, in the knob's radius.
     """
     pieces, colours = [], colours or [style.accent] * len(start)
     with plate(len(start) * 0.076 + 0.026, 0.11, style):
@@ -28,7 +35,7 @@ def knobs(start=(0, 0, 0, 0), positions=4, style=ANTIQUE, colours=None, called="
                 lathe(grip, style.trim, flutes=20, depth=0.08, rot=FORWARD)
                 disc(0.0235, 0.012, paint(style.face, 0.4))
                 with frame(at=(0, -0.0125, 0)):
-                    arrow = _turning(angle, _blade, POINTER, 0.025, paint(colour))
+                    arrow = _turning(angle, _blade, pointer, 0.025, paint(colour))
                     arrow.tap = zone((0.058, 0, 0.058), at=(0, 0, -0.029))
             pieces.append(arrow)
     return named(called, pieces)

@@ -10,7 +10,6 @@ from props.keys import old_key
 from props.locks import STEEL, facing, light_buttons
 from props.locks.fittings import signed
 from props.tools import pencil as yellow_pencil
-from props.tools import tape_roll
 
 from . import prints, things
 from .palette import *
@@ -107,7 +106,6 @@ with chest.top:
 with chest.drawer1.inside:
     things.set_square(at=(-0.3, 0.02, 0), rot=-12)
     box((0.6, 0.05, 0.006), wood("#e8c98a"), at=(0.05, 0.1, 0.003), rot=-4)
-    tape_roll(at=(0.28, 0.05, 0), rot=(0, 90, 0), scale=0.9)
 with chest.drawer2.inside:
     usb = things.usb_stick(at=(0.05, 0.08, 0.012), rot=25, scale=2.3)
 with chest.drawer3.inside:

@@ -122,7 +122,9 @@ def cleaned(angles):
         for tick in range(6):
             a = math.radians(tick * 60)
             sheet.circle(x + 20 * math.sin(a), 30 - 20 * math.cos(a), 1.6, PENCIL)
-        sheet.arrow(x, 30, 28, "#3a3d44", angle)
+        # As on the lock, each arrow's tip reaches the dot it points at.
+        a = math.radians(angle)
+        sheet.arrow(x + 3.5 * math.sin(a), 30 - 3.5 * math.cos(a), 30, "#3a3d44", angle)
     return sheet
 
 

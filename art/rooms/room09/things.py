@@ -92,6 +92,9 @@ def handle():
 # The plan chest under the drawings
 
 
+# The lock's arrows reach out to the stud they point at, so that each of its six steps reads as
+# one stud and no diagonal passes for a step of an eighth.
+REACHING = mirrored([(0.17, -0.62), (0.17, 0.52), (0.48, 0.52), (0, 1.26)])
 DRAWER_HEIGHT = 0.18
 PULLS = 0.5, 0.4, 0.42, 0.32  # how far each drawer comes out
 
@@ -140,6 +143,7 @@ def plan_chest(arrows, width=1.2, depth=0.62):
                             6,
                             ENAMEL._replace(plate=paint("#203a3f", 0.4)),
                             called="arrow{}",
+                            pointer=REACHING,
                             scale=1.25,
                         )
                     decal(0.07, card, at=(-width * 0.36, -0.001, 0))
