@@ -315,10 +315,11 @@ for x in 0.45, 2.3:
     things.sconce(at=(x, 0, 1.85))
 
 
-# Only for close-ups and icons.
-smoke = things.cigar(TIME, hidden=True)
+# Only for close-ups and icons. Taken from the ashtray it is still lit, as the desk shows it; its
+# smoke would only stand over the close-up's frame.
+smoke = things.cigar(TIME, lit=True, smoke=False, hidden=True)
 with part("under_lens", hidden=True) as under_lens:
-    things.cigar(TIME)
+    things.cigar(TIME, lit=True, smoke=False)
     # Held upright between the eye and the band, so that the band is seen through the glass.
     lens_over = magnifier(at=(0.033, -0.045, 0.011 - 0.104), scale=0.7)
     lens_over.lens.hidden = True  # its glass would hide what it is held over

@@ -333,9 +333,9 @@ def two_door_safe():
 
 
 @prop
-def cigar(time=None, lit=False):
+def cigar(time=None, lit=False, smoke=True):
     """0.15 long, along x, with its band, whose clock shows `time`. Parts `band`. A `lit` one
-    has an ember at its foot, at -x, and sends up a thread of smoke."""
+    has an ember at its foot, at -x, and sends up a thread of smoke unless `smoke` is false."""
     leaf = mottle("#6b3f1e", "#4a2a12", 40, rough=0.8)
     with frame(rot=SIDEWAYS, at=(-0.075, 0, 0.011)):
         lathe(
@@ -358,6 +358,7 @@ def cigar(time=None, lit=False):
         # Painted, not shining: a light here would change the whole picture a little, and every
         # view that shows the cigar would need it overlaid in full once it is taken.
         ball((0.003, 0.0095, 0.0095), matte("#ff6a24"), at=(-0.0755, 0, 0.011))
+    if lit and smoke:
         rise = [
             (-0.08 + 0.012 * math.sin(z * 30), 0.004 * math.cos(z * 21), 0.02 + z)
             for z in spread(14, 0, 0.26)
