@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "tests/levels/player.h"
+#include "tests/paths.h"
 
 namespace latchkey {
 namespace {
@@ -171,6 +174,43 @@ TEST_F(Game, PlacesTheBannerAtTheBottomCentre) {
   platform.banner.offer({320, 50});
   const Rect place = platform.banner.place().value();
   EXPECT_THAT((std::vector{place.left, place.top, place.width}), ElementsAre(200, 750, 320));
+}
+
+// The tutorials retell rooms 15 and 16 in those rooms' own pictures, copied from the rooms' layouts
+// when the shell is baked. A room baked again without the shell would leave a stale copy: an
+// overlay or an item where the room no longer puts it.
+TEST(Tutorials, ShowTheirRoomsPicturesWhereTheRoomsDo) {
+  using Placed = std::tuple<std::string, double, double, double, double>;
+  const auto placed = [](const ObjectLayout& object) {
+    const Rect& box = object.box;
+    return Placed{object.picture, box.left, box.top, box.width, box.height};
+  };
+  for (const auto& [clip, room] : {std::pair{"tut1_mc", "room15"}, {"tut2_mc", "room16"}}) {
+    Layout layout;
+    layout.add_file(assets_dir() + "/shell/layout.json");
+    layout.add_file(assets_dir() + "/" + room + "/layout.json");
+    std::set<Placed> by_room;
+    std::vector<Placed> by_tutorial;
+    const std::function<void(const ObjectLayout&, bool)> visit = [&](const ObjectLayout& object,
+                                                                     bool in_tutorial) {
+      if (object.picture.starts_with(std::string(room) + "/")) {
+        if (in_tutorial) {
+          by_tutorial.push_back(placed(object));
+        } else {
+          by_room.insert(placed(object));
+        }
+      }
+      for (const ObjectLayout& inner : object.objects) {
+        visit(inner, in_tutorial || object.name == clip);
+      }
+    };
+    visit(layout.root(), false);
+    EXPECT_THAT(by_tutorial, testing::Not(IsEmpty())) << clip;
+    for (const Placed& each : by_tutorial) {
+      EXPECT_TRUE(by_room.contains(each)) << clip << " shows " << std::get<0>(each) << " at "
+                                          << std::get<1>(each) << ", " << std::get<2>(each);
+    }
+  }
 }
 
 }  // namespace
