@@ -166,9 +166,9 @@ with writing_desk.top:
     decal(0.34, prints.blotter(), at=(-0.3, -0.08, 0.0006), rot=FLAT)
     # Clear of the books' row, between it and the phone.
     tray_ = things.ashtray(at=(0.28, 0.2, 0), scale=1.3)
-    # Left burning, its lit end on the ashtray's rim and the rest out on the leather, where its
-    # band, glow and smoke catch the eye; the band's crest faces the wall, to be read in the hand.
-    cigar = things.cigar(TIME, lit=True, at=(0.163, 0.083, 0.02), rot=(0, 10.5, 225), scale=1.5)
+    # Unlit and alone on the bare leather at the desk's front edge, clear of the ashtray, with its
+    # band's crest turned to the chair: a thing left out to be picked up, not one being smoked.
+    cigar = things.cigar(TIME, at=(0.03, -0.31, 0), rot=-8, scale=1.8)
     teacup(at=(0.6, -0.18, 0), scale=1.1)
 # A reading chair out on the floor, clear of the desk, so that only the desk opens the desk.
 armchair(leather(OXBLOOD), at=(-1.1, -2.9, 0), rot=125, scale=0.85)
@@ -216,8 +216,10 @@ couch = sofa(
     scale=0.8,
 )
 canvas_ = picture(painting("seascape", seed=3), 0.5, wood("#2a1a10"), at=(0.95, -0.02, 1.62))
+# Large, white and out over the frame's corner, so that from across the room the tube reads as a
+# thing laid on the frame and not as the frame's own ornament.
 with part("glue_place", at=(0.95, -0.05, 1.62 + 0.22)):
-    glue = things.glue_tube(at=(0.0, 0.0, 0.0), rot=8, scale=1.3)
+    glue = things.glue_tube(at=(0.14, 0.0, 0.0), rot=-10, scale=1.8)
 licence = picture(prints.certificate(), 0.38, BRASS, at=(1.8, -0.02, 1.62))
 # A brass rim round the bare place of the seal, as on the mirror: something round belongs here.
 with frame(at=(1.8, -0.036, 1.624)):
@@ -315,11 +317,10 @@ for x in 0.45, 2.3:
     things.sconce(at=(x, 0, 1.85))
 
 
-# Only for close-ups and icons. Taken from the ashtray it is still lit, as the desk shows it; its
-# smoke would only stand over the close-up's frame.
-smoke = things.cigar(TIME, lit=True, smoke=False, hidden=True)
+# Only for close-ups and icons: the cigar as the desk shows it.
+held_cigar = things.cigar(TIME, hidden=True)
 with part("under_lens", hidden=True) as under_lens:
-    things.cigar(TIME, lit=True, smoke=False)
+    things.cigar(TIME)
     # Held upright between the eye and the band, so that the band is seen through the glass.
     lens_over = magnifier(at=(0.033, -0.045, 0.011 - 0.104), scale=0.7)
     lens_over.lens.hidden = True  # its glass would hide what it is held over
@@ -367,7 +368,8 @@ lit_afar = lit, shaft.shown
 desk_things = {
     "phone": phone,
     "paper": writing_desk.top.paper,
-    "books": writing_desk.top.books,
+    # The case file beside the row is shown, and opened, with the books.
+    "books": (writing_desk.top.books, writing_desk.top.casebook),
     "window": outlook,
 }
 hub = {
@@ -516,7 +518,7 @@ room.view(385, at_door, opendoor=way_out.leaf)
 # Opened short of square to the wall, so that the leaf stops before the safes.
 room.view(386, at_door, way_out.leaf.turned(z=-60), way_out.spill.shown, endlevel=way_out.doorway)
 
-room.closeup(55, studio(smoke, turn=0, tilt=25), usemglass=smoke)
+room.closeup(55, studio(held_cigar, turn=0, tilt=25), usemglass=held_cigar)
 room.closeup(56, studio(under_lens, turn=0, tilt=25), zoomcigar=lens_over)
 room.closeup(57, studio(fine_print, turn=0, tilt=0))
 room.closeup(58, studio(held_magnet), usewire=held_magnet)
@@ -525,7 +527,7 @@ room.closeup(59, studio(magnet2))
 room.closeup(60, studio(held_mirror, turn=22, tilt=8), turnmirror=held_mirror)
 room.closeup(61, studio(held_mirror, turn=180, tilt=0), turnmirror2=held_mirror)
 
-room.item("cigar", 1, studio(smoke, roll=-30))
+room.item("cigar", 1, studio(held_cigar, roll=-30))
 room.item("mirror", 1, studio(held_mirror, turn=20))
 room.item("key1", 2, studio(key1, roll=45))
 room.item("mglass", 2, studio(lens_, roll=40))

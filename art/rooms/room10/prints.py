@@ -402,7 +402,7 @@ def globe_map():
 
 
 def glue_label():
-    label = Canvas(100, 40, "#e8d24a")
+    label = Canvas(100, 40, TUBE_WHITE)
     label.rect(0, 12, 100, 16, "#c8372a")
     label.text("GLUE", 50, 20, 11, "#fff6dc", "block")
     return label

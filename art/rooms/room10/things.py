@@ -333,9 +333,8 @@ def two_door_safe():
 
 
 @prop
-def cigar(time=None, lit=False, smoke=True):
-    """0.15 long, along x, with its band, whose clock shows `time`. Parts `band`. A `lit` one
-    has an ember at its foot, at -x, and sends up a thread of smoke unless `smoke` is false."""
+def cigar(time=None):
+    """0.15 long, along x, its foot at -x, with its band, whose clock shows `time`. Parts `band`."""
     leaf = mottle("#6b3f1e", "#4a2a12", 40, rough=0.8)
     with frame(rot=SIDEWAYS, at=(-0.075, 0, 0.011)):
         lathe(
@@ -354,23 +353,6 @@ def cigar(time=None, lit=False, smoke=True):
         )
         with part("band", at=(0, 0, 0.108)):
             wrapper(0.011, 0.014, prints.band(time), rough=0.4)
-    if lit:
-        # Painted, not shining: a light here would change the whole picture a little, and every
-        # view that shows the cigar would need it overlaid in full once it is taken.
-        ball((0.003, 0.0095, 0.0095), matte("#ff6a24"), at=(-0.0755, 0, 0.011))
-    if lit and smoke:
-        rise = [
-            (-0.08 + 0.012 * math.sin(z * 30), 0.004 * math.cos(z * 21), 0.02 + z)
-            for z in spread(14, 0, 0.26)
-        ]
-        loft(
-            [
-                [(x + dx, y + dy, z) for dx, dy in circle(0.003 + z * 0.04, steps=8)]
-                for x, y, z in rise
-            ],
-            haze("#d8d4cc", 0.5),
-            caps=False,
-        )
 
 
 @prop
@@ -385,11 +367,11 @@ def ashtray():
 
 @prop
 def glue_tube():
-    """0.12 long, lying along x."""
+    """0.12 long, lying along x: white, so that it stands apart from gilt and brass."""
     with frame(rot=SIDEWAYS, at=(-0.06, 0, 0.016)):
         lathe(
             [(0.002, 0), (0.015, 0.003), (0.016, 0.09), (0.006, 0.1), (0.006, 0.11)],
-            paint("#e8d24a", 0.4),
+            paint(TUBE_WHITE, 0.4),
         )
         wrapper(0.0163, 0.05, prints.glue_label(), at=(0, 0, 0.025))
         cyl(0.009, 0.025, paint("#c8372a", 0.4), at=(0, 0, 0.1))
