@@ -100,11 +100,11 @@ office_chair(fabric(TEAL), at=(3.1, -1.25, 0), rot=200)
 rug((2.3, 1.5), (DUSK, CREAM, APRICOT), ruled=True, at=(-0.3, -2.7, 0.002))
 
 with chest.top:
-    # The helmet's brim rests on the rubber, whose worn end peeps out from under it, and so it
-    # tips a little; set aside, it is set down flat again.
-    tip, lift = 5, 0.013
-    flat_aside = swing(y=tip) @ slide(x=-0.4, z=-lift)
-    hat = things.hard_hat(at=(0.3, -0.05, lift), rot=(0, -tip, -20), opens=flat_aside)
+    # The helmet's brim rests on the rubber, whose worn end peeps out from under it, so it tips a
+    # little; once the rubber is gone, or the helmet is set aside, it lies flat.
+    with part("hat", (0.3, -0.05, 0), rot=-20, opens=slide(x=-0.4)) as hat:
+        tipped_hat = things.hard_hat(at=(0, 0, 0.013), rot=(0, -5, 0))
+        level_hat = things.hard_hat(hidden=True)
     rubber = things.eraser(at=(0.45, -0.14, 0), rot=149, scale=1.7)
     book_stack(2, (TEAL, APRICOT), 2, at=(-0.38, -0.02, 0))
 with chest.drawer1.inside:
@@ -227,7 +227,8 @@ lit = lightbox.glow.shown, lightbox.dark.gone
 solved_panel = switches.led1.shown, switches.led2.shown, switches.led3.shown
 fitted = chest.drawer4.fitted.shown
 drawers = {f"opendrwr{n}": chest.all(f"drawer{n}")[0] for n in range(1, 5)}
-hat_aside = hat.open
+settled = tipped_hat.gone, level_hat.shown
+hat_aside = hat.open, settled
 on_rack = {
     "drawings": (lightbox, switches),
     "pc": (workdesk, screen),
@@ -447,6 +448,7 @@ room.remember("fitting", when("handle_test_", fitted))
 room.remember("plan", when("plan_test_", laid_plan.shown))
 room.remember("tracing", when("pencil_test_", rubbed.shown), when("eraser_test_", cleaned.shown))
 room.remember("arrows", when("idrwr_", *answered))
+room.remember("helmet", when("eraser_pos_", settled))
 room.remember("stick", when("usb_test_", plugged.shown))
 room.remember("circles", when("icloset_", *lit_circles))
 room.remember(
