@@ -75,7 +75,8 @@ wall_clock(4, 47, 0.17, brass(), at=(0.0, -0.01, 2.55))
 things.plan_bin(at=(-0.35, -0.45, 0))
 things.arc_lamp(20, at=(-3.7, -1.6, 0), rot=-60)
 things.waste_paper(at=(-0.7, -1.8, 0))
-house_plant("snake", 0.9, CREAM, seed=2, at=(2.85, -0.55, 0))
+# Short enough to stand under the desk, its leaves clear of the desktop.
+house_plant("snake", 0.66, CREAM, seed=2, at=(2.85, -0.42, 0))
 picture(prints.blueprint(8), 0.5, WALNUT, 0.03, 0.03, at=(3.55, -0.01, 2.45))
 shelves = things.rack(at=(1.95, -0.21, 0))
 closet = cupboard(
@@ -99,9 +100,12 @@ office_chair(fabric(TEAL), at=(3.1, -1.25, 0), rot=200)
 rug((2.3, 1.5), (DUSK, CREAM, APRICOT), ruled=True, at=(-0.3, -2.7, 0.002))
 
 with chest.top:
-    hat = things.hard_hat(at=(0.3, -0.05, 0), rot=-20, opens=slide(x=-0.4))
-    # Its blue end peeps out from under the brim.
-    rubber = things.eraser(at=(0.43, -0.13, 0), rot=25, scale=1.7)
+    # The helmet's brim rests on the rubber, whose worn end peeps out from under it, so it tips a
+    # little; once the rubber is gone, or the helmet is set aside, it lies flat.
+    with part("hat", (0.3, -0.05, 0), rot=-20, opens=slide(x=-0.4)) as hat:
+        tipped_hat = things.hard_hat(at=(0, 0, 0.013), rot=(0, -5, 0))
+        level_hat = things.hard_hat(hidden=True)
+    rubber = things.eraser(at=(0.45, -0.14, 0), rot=149, scale=1.7)
     book_stack(2, (TEAL, APRICOT), 2, at=(-0.38, -0.02, 0))
 with chest.drawer1.inside:
     things.set_square(at=(-0.3, 0.02, 0), rot=-12)
@@ -124,8 +128,10 @@ with board.board:
         decal(0.55, prints.cleaned(ARROWS))
     with frame(at=(-0.38, -0.004, -0.27), rot=(0, 4, 0)):
         decal(0.3, prints.sketch(21))
-    loose_handle = things.handle(at=(0.3, -0.002, -0.8))
-    handle_place = zone((0.16, 0.02, 0.06), at=(0.3, -0.01, -0.83))
+    # Loose, it has slid down the board askew until its lower foot caught on the ledge.
+    with frame(at=(0.3, 0, -0.84), rot=(0, 15, 0)):
+        loose_handle = things.handle(at=(0, -0.002, 0))
+        handle_place = zone((0.17, 0.02, 0.06), at=(0, -0.01, -0.03))
     # A scale rule rests on the ledge; the only pencil in reach is the one on the computer.
     box((0.3, 0.012, 0.03), paint("#f4f1e6", 0.4), r=0.003, at=(-0.1, -0.01, -0.875))
     for x in spread(13, -0.24, 0.04):
@@ -221,7 +227,8 @@ lit = lightbox.glow.shown, lightbox.dark.gone
 solved_panel = switches.led1.shown, switches.led2.shown, switches.led3.shown
 fitted = chest.drawer4.fitted.shown
 drawers = {f"opendrwr{n}": chest.all(f"drawer{n}")[0] for n in range(1, 5)}
-hat_aside = hat.open
+settled = tipped_hat.gone, level_hat.shown
+hat_aside = hat.open, settled
 on_rack = {
     "drawings": (lightbox, switches),
     "pc": (workdesk, screen),
@@ -441,6 +448,7 @@ room.remember("fitting", when("handle_test_", fitted))
 room.remember("plan", when("plan_test_", laid_plan.shown))
 room.remember("tracing", when("pencil_test_", rubbed.shown), when("eraser_test_", cleaned.shown))
 room.remember("arrows", when("idrwr_", *answered))
+room.remember("helmet", when("eraser_pos_", settled))
 room.remember("stick", when("usb_test_", plugged.shown))
 room.remember("circles", when("icloset_", *lit_circles))
 room.remember(

@@ -185,9 +185,15 @@ def _hat_badge():
 
 @prop
 def eraser():
-    """A two-coloured rubber, 0.06 long, lying flat."""
-    box((0.038, 0.024, 0.012), matte("#f2f0ea"), r=0.003, at=(-0.011, 0, 0))
-    box((0.022, 0.0242, 0.0122), matte("#2f6fd0"), r=0.003, at=(0.02, 0, 0))
+    """A pink rubber 0.06 long, lying flat: its fresh end at +x is bevelled, its worn end at -x
+    rubbed round and grey with graphite."""
+    length, height, width = 0.06, 0.014, 0.024
+    worn = -length / 2 + 0.011
+    body = [(worn, 0), (length / 2, 0), (length / 2 - 0.008, height), (worn, height)]
+    slab(body, width, matte("#ee8a9e"), r=0.002)
+    # The worn end, a quarter round from the top down to the foot.
+    corner = [(worn - 0.011 * math.sin(t), height * math.cos(t)) for t in spread(8, 0, math.pi / 2)]
+    slab([*corner, (worn, 0)], width, matte("#a98087"), r=0.0015)
 
 
 # The wall of drawings
