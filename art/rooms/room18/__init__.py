@@ -86,8 +86,14 @@ broom(at=(3.0, -0.3, 0), rot=(-10, -3, 0))
 near_drum = oil_drum(BLUE, CREAM, at=(1.24, -1.95, 0), scale=0.82)
 with filters.tray:
     spanner = wrench(SCARLET, at=(0.32, -0.02, 0.035), rot=(-90, 0, 86), scale=2.9)
+# Big and bright against the grey plinth, its lens glinting towards the turbine's views.
 with machine.ledge:
-    flashlight = torch("#e8501e", at=(-0.48, -0.04, 0.06), rot=(0, 86, -4), scale=2.1)
+    flashlight = torch("#ff5a14", at=(-0.44, 0.2, 0.074), rot=(0, 86, -38), scale=2.8)
+with flashlight:
+    shine = Canvas(100, 100, scale=2)
+    shine.circle(50, 50, 44, radial((50, 50), 44, "#fffbe880", "#fffbe800"))
+    shine.star(42, 42, 30, "#fffdf2", points=4, inner=0.14)
+    decal(0.05, shine, glow=1.4, at=(0, 0, 0.1955), rot=FLAT)
 with pipe.lit:
     key = old_key(at=(0, 0.11, -0.19), scale=2.5)
     spotlight((0.25, -0.7, 0), (0, 0.2, -0.08), "#fff2cc", 60, cone=34, softness=0.3)
