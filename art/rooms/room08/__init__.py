@@ -72,7 +72,7 @@ with table.top:
 with table:
     # Bright on a dark floor tile, where the booth's view sees it clear of the column and the
     # banner, resting on its shank with its tip down and the tip's face turned up to the booth.
-    sd2 = things.bare_blade(-54, at=(-0.21, 0.56, 0.014), rot=(0, -93, -8), scale=2)
+    sd2 = things.bare_blade(-54, at=(-0.21, 0.56, 0.012), rot=(0, -92.5, -8), scale=2)
 
 fixtures.jukebox(at=(-3.12, -0.3, 0))
 fixtures.neon(prints.diner_sign(), 1.3, at=(-0.45, -0.03, 2.55))
@@ -109,7 +109,7 @@ with closets.shelf1:
         plate(0.08, WHITE, CHERRY, at=(-0.13, 0.03, i * 0.012))
     fixtures.tub_("#ff9fb8", at=(0.17, 0.03, 0), scale=0.7)
 with coffee.stand:
-    cup_filled = things.cup(True, at=(0, 0, 0), rot=-10, hidden=True)
+    cup_filled = things.cup(True, at=(0, 0, 0), rot=-10, scale=1.6, hidden=True)
 with counter.basin:
     spilt = fixtures.puddle(at=(0.02, 0.02, 0), hidden=True)
 with micro.inside:
@@ -121,9 +121,9 @@ with micro.inside:
             brass(), "trefoil", CHERRY, at=(0.1, -0.05, 0.027), rot=(-90, 0, 75), scale=1.8
         )
 with freezer.shelf:
-    # Its socket lies behind the tub and its red end well out past the tub's left edge, in the
-    # lamp's light, so that the tub is worth moving.
-    sd1 = screwdriver_handle(CHERRY, at=(-0.26, -0.03, 0.029), rot=(0, 90, 12), scale=1.35)
+    # Its socket lies behind the tub and its red grip well out past the tub's left edge, turned
+    # towards the door and in the lamp's light, so that the tub is worth moving.
+    sd1 = screwdriver_handle(CHERRY, at=(-0.262, -0.065, 0.036), rot=(0, 90, 18), scale=1.7)
 
 sd3 = screwdriver(CHERRY, hidden=True)
 full_cup = things.cup(True, hidden=True)

@@ -277,7 +277,7 @@ def freezer():
     for i, (x, colour) in enumerate(((-0.17, "#fff4dc"), (0.04, "#ffd34a"), (0.2, "#ff9fb8"))):
         tub_(colour, at=(x, 0.06, 0.23), scale=1.1)
     # Striped in teal, so that the red handle behind it stands apart from it.
-    with part("tub", (-0.05, -0.12, 0.78), opens=slide(0.22, 0.02, 0)):
+    with part("tub", (-0.01, -0.12, 0.78), opens=slide(0.18, 0.02, 0)):
         tub_("#fff4dc", scale=1.25, stripe=TEAL)
     with part("door", (-w / 2, -d / 2 - 0.005, 0.1), opens=swing(z=-112)):
         slab(

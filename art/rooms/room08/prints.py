@@ -147,8 +147,8 @@ def switch_row(canvas, positions, x, y, size):
 
 def hot_mark():
     """What the heat brings out on the mug's side, read left to right: the mug tipped over a sink
-    with a tap, its coffee running out, an arrow, and the emptied mug upside down with its floor
-    drawn large above it, two dials on it left to ask."""
+    with a tap, its coffee running out, an arrow, and the emptied mug upside down under a
+    magnifying glass that asks what is on its floor."""
     mark = Canvas(100, 76, scale=8)
     # The sink: a bowl under a tap with its hot and cold knobs.
     mark.path("M 8 54 L 8 22 C 8 12 20 12 20 21", None, "#8d969f", 3.5)
@@ -171,12 +171,13 @@ def hot_mark():
     mark.polygon([(69, 46), (87, 46), (90, 72), (66, 72)], "#ffffff", INK, 2.5)
     for y in 64, 68:
         mark.line([(67, y), (89, y)], CHERRY, 2)
-    mark.line([(70, 44), (72, 34)], INK, 1.5)
-    mark.line([(86, 44), (84, 34)], INK, 1.5)
-    mark.circle(78, 19, 17, "#f6f1e6", INK, 2.5)
-    for x in 71, 85:
-        mark.circle(x, 19, 6.5, "#ffffff", INK, 1.5)
-        mark.text("?", x, 19, 9, "#6f6a60", "block")
+    # A magnifying glass over the floor, its handle up and away from the mug's, and one question
+    # in its glass: a bubble alone, or two marks in it, reads as a head on the mug.
+    mark.line([(86, 12), (97, 1)], INK, 6.5)
+    mark.line([(87.5, 10.5), (96, 2)], "#9aa3ab", 3)
+    mark.circle(76, 23, 15, "#dff1f8", INK, 3)
+    mark.arc(76, 23, 10.5, 200, 250, "#ffffff", 2.5)
+    mark.text("?", 76, 24, 19, INK, "block")
     return mark
 
 

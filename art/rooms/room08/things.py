@@ -112,8 +112,9 @@ def cup(hot=False):
     with part("floor", (0, 0, 0.0062)):
         decal(0.058, prints.cup_bottom(SWITCHES), at=(0, 0, 0.0003), rot=FLAT)
     if hot:
-        # Turned towards the handle, to face the camera that sees the mug from its front right.
-        wrapper(0.0428, 0.064, prints.hot_mark(), 112, at=(0, 0, 0.014), rot=(0, 0, 22))
+        # Turned a little towards the handle, so that on the machine's stand, where the mug turns
+        # as much the other way, the whole mark faces the camera.
+        wrapper(0.0428, 0.064, prints.hot_mark(), 112, at=(0, 0, 0.014), rot=(0, 0, 10))
     with part("coffee", (0, 0, 0.082), hidden=True):
         cyl(0.041, 0.003, gloss("#3a1d0c"))
         ring(0.03, 0.004, gloss("#c79766"), at=(0, 0, 0.003))
@@ -133,15 +134,17 @@ def soda_bottle():
 
 @prop
 def bare_blade(face=0):
-    """A screwdriver's blade 0.13 long with no handle, all of one polished steel: a six-sided
-    shank at one end, cut off square, is what the handle takes, and a flat tip twice the rod's
-    width is at the other. The tip's faces look along x, turned by `face` about the length."""
+    """A screwdriver's blade 0.13 long with no handle, all of one polished steel: a short
+    six-sided tang at one end, barely wider than the rod and cut off square, is what the handle
+    takes, and a flat tip twice the rod's width is at the other. The tip's faces look along x,
+    turned by `face` about the length."""
     # Glossy steel-grey paint rather than metal, so that it stays light where a mirror would show
-    # the dark, and the ground tip lighter still.
+    # the dark, and the ground tip lighter still. The tang is kept thin and short: a thick one
+    # reads as a small handle, and the blade as a whole screwdriver.
     polished = paint("#b4bec7", 0.2)
     with frame(rot=(0, 0, face)):
-        cyl(0.007, 0.03, polished, r=0.0005, sides=6)
-        rod((0, 0, 0.02), (0, 0, 0.1), 0.0044, polished)
+        cyl(0.0055, 0.012, polished, r=0.0004, sides=6)
+        rod((0, 0, 0.008), (0, 0, 0.1), 0.0044, polished)
         tip = [(0.098, 0.0044, 0.0044), (0.116, 0.0038, 0.0088), (0.13, 0.001, 0.0088)]
         loft([level(rectangle(2 * x, 2 * y), z) for z, x, y in tip], paint("#e4e9ed", 0.2))
 
