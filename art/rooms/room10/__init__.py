@@ -476,7 +476,7 @@ room.view(364, at_coat, wire.gone, back="back6")
 
 turned_back = rug_.flap.open
 room.view(365, at_carpet, lit, carpet1=rug_.flap)
-room.view(366, at_carpet, lit, turned_back, carpet2=rug_.flap, usehandle=trap.socket)
+room.view(366, at_carpet, lit, turned_back, carpet2=rug_.flap, usehandle=trap.lid)
 handled = fitted.shown, bulge.shown
 room.view(367, at_carpet, lit, turned_back, handled, carpet2=rug_.flap, openhole=trap.lid)
 room.view(
