@@ -40,13 +40,14 @@ commode = furniture.commode(CODE, at=(-0.45, -0.29, 0))
 ledge = furniture.ledge(at=(-0.35, 0, 1.5))
 # It hangs crooked until its first tap, which knocks it the other way and shakes the screwdriver
 # loose; from then on it rocks between two tilts to that side. The screwdriver wedged behind it
-# holds its foot off the wall, and its red grip shows below the frame.
+# holds its foot off the wall, lying along the bottom bar with its grip and a little of its steel
+# past the lower corner, as it lies on the ledge below once it has dropped.
 HOOK, ROLL = (-0.35, 0, 2.5), 8
 wall_painting = furniture.hung_painting(
     pictures.sunflower_field(), at=HOOK, rot=(-7, -ROLL, 0), opens=swing(y=6)
 )
 with wall_painting:
-    wedged = screwdriver(POPPY, at=(-0.3, 0.05, -0.94), rot=(0, 42, 0), scale=2.2)
+    wedged = screwdriver(POPPY, at=(-0.76, 0.045, -0.745), rot=(0, 90, 0), scale=2.2)
 easel = furniture.easel(pictures.study_of(roofs), at=(0.7, -1.0, 0), rot=-8)
 paints = furniture.paint_table(ORDER, at=(1.45, -1.78, 0), rot=-6, scale=0.82)
 pad = paints.sketch_pad
@@ -73,7 +74,7 @@ with commode.top:
     book_stack(3, at=(0.25, 0.02, 0), rot=-10)
     mug(POPPY, at=(0.25, 0.02, 0.105))
 with ledge.top:
-    succulent(at=(-0.48, 0, 0))
+    succulent(at=(0.45, 0, 0))
 with bed:
     canvas_roll(0.85, at=(-0.02, -1.44, 0), rot=5)
     canvas_roll(0.7, at=(0.02, -1.3, 0), rot=3)
@@ -86,11 +87,13 @@ with bed.sheet:
     tape = tape_roll(items.TAPE, at=(0.1, -0.15, 0.037), rot=FLAT, scale=2.05)
 with bed, frame(at=(-0.47, -0.8, 0.01), rot=(-35, 0, 90)):
     key1 = old_key(paint("#ffcf45", 0.3), "ring", POPPY, rot=(0, -77, 0), scale=2.6)
-# Hidden behind the painting, it lies on the ledge once the painting has been moved.
+# Hidden behind the painting, it lies on the ledge under the corner where it showed once the
+# painting has been moved.
 with ledge.top:
-    sd = screwdriver(POPPY, at=(-0.18, 0, 0.036), rot=(0, 93, 6), scale=2.2, hidden=True)
+    sd = screwdriver(POPPY, at=(-0.54, -0.02, 0.036), rot=(0, 91, 6), scale=2.2, hidden=True)
 with easel.rest:
-    easel_half = items.half_stick(rot=(-5, 18, 0), scale=1.45)  # its tip shows past the canvas
+    # Leaning out past the canvas far enough to show its bark, a twig's stub and its leaf.
+    easel_half = items.half_stick(rot=(-5, 30, 0), scale=1.45)
 with paints.trough:
     # Its broken end rests on the front wall, where it shows from the table's view.
     box_half = items.half_stick(at=(-0.27, 0, 0.022), rot=(-77, 0, -102), scale=1.08)
@@ -121,10 +124,9 @@ at_easel = camera(easel.point(0.26, -0.2, 1.0), 2.4, turn=-12, tilt=11, lens=42)
 at_table = camera(paints.point(0, 0, 0.8), 1.2, turn=-8, tilt=27)
 at_paints = camera(paints.paint_box.point(0.1, 0, 0.1), 0.82, turn=-3, tilt=58)
 at_sheet = camera(pad.point(0, -0.012, 0.016), 0.51, turn=-11, tilt=76, lens=50)
-# The door stands right of the middle and high enough that its open leaf clears the banner.
-# What it cuts away takes in the whole of the paints table: a corner left behind shows as a black
-# cut past the easel.
-at_door = camera(way_out.point(x=-0.45, z=0.9), 4.3, turn=6, tilt=3, lens=34, clear=1.37)
+# The door stands right of the middle and high enough that its open leaf clears the banner. The
+# paints table stands before its foot, as the room shows it.
+at_door = camera(way_out.point(x=-0.45, z=0.9), 4.3, turn=-6, tilt=3, lens=34)
 
 drawer1, drawer2, canvas = commode.drawer1, commode.drawer2, easel.canvas
 in_bed = {"backpillow": bed.pillow, "underbed": bed.gap}
