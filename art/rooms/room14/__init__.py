@@ -136,12 +136,17 @@ at_square = head_on(news.square, 0.54, offset=(0, 0.008, 0))
 at_rack4 = camera((-1.7, -0.4, 2.75), 5.4, turn=14, tilt=-8, lens=36, clear=2)
 up_ladder = camera((-1.7, -0.6, 2.2), 3.7, turn=14, tilt=-5, lens=36, clear=2)
 at_clock = camera(clock.face.point(), 2.1, turn=12, tilt=0, lens=45, offset=(-0.1, 0, 0))
-at_door = camera(way_out.point(-0.1, 0, 1.3), 4.5, turn=-14, tilt=4, lens=42, clear=1.6)
+# From far enough to the left that the computer's desk stands right of the door, as from the room.
+at_door = camera(way_out.point(-0.1, 0, 1.3), 5, turn=-32, tilt=4, lens=42)
 
 face, books, freed = clock.face, track.volumes, track.loose.open
 # Nothing is cut away before the dial: a cut would leave the gallery's floor beside it hollow.
 at_face = facing(face, clear=None)
 hour, minute = face.objects["cpo1"], face.objects["cpo2"]
+# The hour hand lies over the minute hand, which is the one turned most: it takes taps on its blade
+# alone, clear of the pin, so that the minute hand answers along its length and not at its tip only.
+with hour.part:
+    hour.tap = zone((0.03, 0.004, 0.036), at=(0, 0, 0.021), name="blade")
 turns = [hand.stand_in.turned(y=to - at) for hand, to, at in zip((hour, minute), TIME, START)]
 solved = raised.shown, face.hands.shown, turns
 drawn_back = curtain.drawn.gone, curtain.gathered.shown

@@ -193,7 +193,9 @@ def nook_curtain(width=0.72, height=2.75, closed=0.78):
             x = u * width * cover * pinch - width / 2
             return x, 0.035 * math.sin(u * 6 * math.tau + v), height - 0.02 - v * (height - 0.05)
 
-        with part(name, hidden=name == "gathered"):
+        # Drawn back, the cloth casts no shadow: its shade would lie as a strip on the nook's back
+        # wall, just where the ladder stood, and read as something left there.
+        with part(name, hidden=name == "gathered", blocks="sky" if name == "gathered" else "all"):
             surface(point_at, matte(RUBY), (72, 20))
             if name == "gathered":
                 _tieback(width * cover * (1 - waist) / 2, at=(-width / 2, 0, 0.92))

@@ -141,10 +141,12 @@ def folded_paper(width=0.19):
 
 @prop
 def postcards():
-    """An untidy heap, which `opens` by being pushed aside."""
+    """An untidy heap, which `opens` by being pushed aside. The top card rides up on what lies
+    under the heap, so that a gap shows beneath its edge."""
     subjects = "abstract", "botanical", "skyline", "landscape", "mountains", "seascape"
     for i, subject in enumerate(subjects):
-        with frame(at=(-0.06, -0.04, i * 0.003), rot=62 - i * 14):
+        top = i == len(subjects) - 1
+        with frame(at=(-0.06, -0.04, i * 0.003 + top * 0.007), rot=(top * 7, 0, 62 - i * 14)):
             box((0.224, 0.16, 0.002), matte("#fffaf0"), at=(0.07, 0.02, 0))
             decal(0.22, prints.postcard(subject, i), at=(0.07, 0.02, 0.002), rot=FLAT)
 
