@@ -2,7 +2,7 @@
 
 from kit import *
 from props.decor import bottle, jar, picture, towels
-from props.devices import desk_lamp, laptop, screen_zone
+from props.devices import CHARCOAL, desk_lamp, laptop, screen_zone
 from props.furniture import armchair, cupboard, stool, table
 from props.interior import blinds, door, opened, pendant, plain_floor, radiator, shell, wallpaper
 from props.interior import window
@@ -122,15 +122,34 @@ with desk.top:
     lead = [(-0.24, 0.08), (-0.32, 0.1), (-0.33, 0.2), (-0.2, 0.28), (-0.24, 0.385)]
     tube(level(smooth(lead), 0.008), 0.006, matte(INK))
     tumbler(MINT, at=(0.36, 0.27, 0))
+with computer:
+    # Shut, it must still read as a laptop: a dark hinge along its back, ports in its sides and
+    # the keys' dark edge in the seam under the lid.
+    cyl(0.011, 0.3, CHARCOAL, at=(-0.15, 0.116, 0.02), rot=SIDEWAYS)
+    seam = rectangle(0.33, 0.226, (0, -0.003), 0.01)
+    slab(
+        seam,
+        0.0045,
+        CHARCOAL,
+        holes=[rectangle(0.31, 0.206, (0, -0.003), 0.004)],
+        at=(0, 0, 0.0162),
+        rot=FLAT,
+    )
+    for side in -1, 1:
+        for y in -0.05, -0.02, 0.02:
+            box((0.004, 0.016, 0.005), CHARCOAL, r=0.001, at=(side * 0.169, y, 0.007))
 with computer.lid:
-    decal(0.11, drawings.lid_sticker(), at=(0, 0.0056, 0.116), rot=(0, 180, 180))
+    tube(upright(rectangle(0.334, 0.226, (0, 0.116), 0.012), 0.0042), 0.0015, chrome(), closed=True)
+    decal(0.05, drawings.lid_logo(), at=(0, 0.0056, 0.116), rot=(0, 180, 180))
+    decal(0.055, drawings.lid_sticker(), at=(0.115, 0.0056, 0.175), rot=(0, 180, 180))
 with teeth.socket:
     # Its bit down the socket, so that the bow stands clear below the hinge bar.
     key2 = old_key(at=(0, 0, -0.05), rot=(12, 0, 0), scale=1.4, hidden=True)
 with waste.inside:
-    hint = note(
-        drawings.prescription(INCISORS), 0.19, at=(0.02, -0.1, 0), rot=(-72, 0, 10), hidden=True
-    )
+    # Propped on the crumpled tissue against the back of the bin, its top stands over the rim.
+    for i, at in enumerate([(-0.04, 0.06, 0.03), (0.05, 0.07, 0.04), (0.01, 0.0, 0.02)]):
+        lump(0.06, matte((MINT, "#6fd3ea", DEEP_MINT)[i]), 0.45, 2.5, 9 + i, at=at)
+    hint = note(drawings.prescription(INCISORS), 0.19, at=(0.02, 0.02, 0.07), rot=(-24, 6, 8))
 stool(0.5, cover=VINYL, at=(-3.1, -0.55, 0))
 
 # The chair
@@ -205,7 +224,7 @@ at_closet = camera(closet.point(0, -0.25, 0.98), 2.9, turn=4, tilt=6, lens=40, c
 at_teeth = camera(teeth.point(0, -0.08, 0.185), 0.97, turn=-6, tilt=27)
 at_door = camera(way_out.point(-0.35, 0, 1.12), 4.2, turn=1, tilt=3, lens=32)
 
-on_desk = {"painting": painting, "bin": waste, "laptop1": computer, "teeth1": teeth}
+on_desk = {"painting": painting, "bin": (waste, hint), "laptop1": computer, "teeth1": teeth}
 lamp_moved = reading_lamp.moved(*LAMP_PUSH)
 gaping = teeth.upper.open
 out = teeth.bad_tooth.gone, teeth.pulled.shown
@@ -216,7 +235,7 @@ right_open = {"opencloset1": closet.door1, "closecloset": closet.door2}
 room.view(
     40,
     whole,
-    desk=(desk, waste),
+    desk=(desk, waste, hint),
     painting=painting,
     chair=(chair, pot),
     closet=closet,
@@ -226,8 +245,8 @@ room.view(41, at_desk, **on_desk, movelamp=(reading_lamp, tag))
 room.view(42, at_desk, lamp_moved, key1.shown, **on_desk, backlamp=reading_lamp, getkey1=key1)
 room.view(43, at_desk, lamp_moved, tag.gone, **on_desk, backlamp=reading_lamp)
 room.view(44, at_painting)
-room.view(45, at_bin, waste.fill_light.shown, hint.shown, back="back2", gethint=hint)
-room.view(46, at_bin, waste.fill_light.shown, back="back2")
+room.view(45, at_bin, waste.fill_light.shown, back="back2", gethint=hint)
+room.view(46, at_bin, waste.fill_light.shown, hint.gone, back="back2")
 room.view(47, at_laptop, back="back2", laptop2=computer)
 room.view(48, at_screen, computer.lid.open, back="back3", lapmc=weighing_clip(computer.screen))
 room.view(49, at_corner, pot1=pot, chair2=chair)

@@ -134,12 +134,17 @@ def neon_sign(words):
 
 @prop
 def syringe(full=False):
-    """0.3 long, needle up."""
+    """0.3 long, needle up, in a clear barrel: empty, the stopper stands at its top; full, the
+    serum fills it above the stopper drawn back."""
     plunger, grip = (-0.02 if full else 0.025), gloss(BLUE)
+    stopper = plunger + 0.095 if full else 0.186
     cyl(0.03, 0.008, grip, at=(0, 0, plunger))
-    cyl(0.009, 0.07 - plunger, grip, at=(0, 0, plunger + 0.002))
+    cyl(0.009, stopper - plunger, grip, at=(0, 0, plunger + 0.002))
     cyl(0.03, 0.01, grip, at=(0, 0, 0.06), scale=(1.7, 1, 1))
-    cyl(0.026, 0.14, gloss(SERUM if full else "#e4f6fb"), r=0.008, at=(0, 0, 0.066))
+    cyl(0.0235, 0.014, matte(INK), r=0.004, at=(0, 0, stopper))
+    if full:
+        cyl(0.0235, 0.204 - stopper - 0.014, gloss(SERUM), r=0.002, at=(0, 0, stopper + 0.014))
+    cyl(0.026, 0.14, glass("#e4f6fb", 0.86), r=0.008, at=(0, 0, 0.066))
     for i, z in enumerate(spread(6, 0.09, 0.185)):
         lathe([(0.0265, z), (0.0265, z + 0.003)], matte(INK), sweep=60 + i % 2 * 30, rot=-140)
     cyl(0.02, 0.028, grip, top=0.007, at=(0, 0, 0.204))

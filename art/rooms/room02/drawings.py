@@ -147,6 +147,14 @@ def lid_sticker():
     return c
 
 
+def lid_logo():
+    """The clinic's smile, in white on the lid."""
+    c = Canvas(100, 100, scale=4)
+    c.circle(50, 50, 44, None, WHITE, 7)
+    c.arc(50, 42, 26, 115, 245, WHITE, 8)
+    return c
+
+
 def key_tag():
     """In the blue of the key's head and of its keyhole."""
     c = Canvas(60, 90, scale=4)
