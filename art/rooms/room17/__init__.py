@@ -71,8 +71,8 @@ with block.top:
         items.rosette(at=(0.3, -0.14, 0.004), rot=(-90, 0, 35))
     hook = items.hook(at=(-0.16, -0.24, 0.02), rot=(-90, 0, 84), scale=1.6, hidden=True)
 with shed.nail:
-    hint = note(ring_drawing(RING_ANSWER), 0.44, at=(0, -0.002, -0.25))
-    hint_spot = zone((0.44, 0.02, 0.3), (0, 0, -0.26))
+    hint = note(ring_drawing(RING_ANSWER), 0.56, at=(0, -0.002, -0.31))
+    hint_spot = zone((0.56, 0.02, 0.37), (0, 0, -0.32))
 with keg.bed:
     pumpkin = items.prize_pumpkin(at=(0, 0, 0.03), rot=(-14, 0, 0))
 with machine.peg:

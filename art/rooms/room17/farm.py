@@ -48,7 +48,7 @@ def bale():
 
 @prop
 def woodshed():
-    """1.9 wide and 1 deep, with its open front at y = 0. Part `nail`, outside its left wall."""
+    """1.9 wide and 1 deep, with its open front at y = 0. Part `nail`, on a board at its left post."""
     for side in -1, 1:
         box((0.1, 0.1, 1.88), TIMBER, at=(side * 0.92, 0, 0))
         for y in spread(6, 0.13, 0.97):
@@ -64,9 +64,14 @@ def woodshed():
         for i in range(count):
             at = (i - (count - 1) / 2) * 0.215, 0.85, 0.11 + row * 0.185
             log(dice.uniform(0.098, 0.114), dice.uniform(0.78, 0.9), at=at, rot=FORWARD)
-    with part("nail", at=(-0.945, 0.29, 1.25), rot=-90):
+    # A board across the front of the left post, in sight from the yard and from the barrels
+    # alike, with a nail and two tacks for a note.
+    box((0.68, 0.025, 0.46), TIMBER, at=(-0.92, -0.0625, 0.96))
+    with part("nail", at=(-0.92, -0.075, 1.34)):
         rod((0, 0, 0), (0, -0.03, 0), 0.005, IRONWORK)
         ball((0.014, 0.005, 0.014), IRONWORK, at=(0, -0.03, 0))
+        for x in -0.25, 0.25:
+            ball((0.016, 0.008, 0.016), gloss("#c8322a"), at=(x, -0.006, -0.03))
 
 
 @prop
