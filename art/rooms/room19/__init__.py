@@ -180,12 +180,12 @@ with slot.pocket:
     # so it reads as a loose card left there, not as a label printed on the wall.
     card = memory_card(at=(SLIT[2] - 0.007, 0, 0.017), rot=(76, 0, -90), scale=1.4, hidden=True)
     # The stick's hook over the card's top and behind it, its tip on the card's back, once it has
-    # drawn the card to the mouth; the stick slants out and down to the left.
-    with frame(at=(0.014, 0, 0.018), rot=(-90, -20, -30)):
+    # drawn the card out of the slit into the bezel; the stick slants out and down to the left.
+    with frame(at=(-0.028, 0, 0.018), rot=(-90, -20, -30)):
         tip = hook_end(True)
         reach = pointer(True, at=tuple(-each for each in tip), hidden=True)
-# Drawn to the mouth, it stands upright against the hook again.
-pulled = card.moved(x=0.019 - SLIT[2]), card.turned(x=14)
+# Drawn out of the slit into the bezel's mouth, it stands upright against the hook again.
+pulled = card.moved(x=-0.023 - SLIT[2]), card.turned(x=14)
 # Its own close-ups show the recorder, waiting for its card and then ready, and at last the code;
 # its button in the bar follows them.
 phone_faces = {
@@ -278,7 +278,7 @@ def before_slot():
 
 at_slot = before_slot()
 # Straight down the slit, so that the card at its end shows.
-at_pocket = camera(slot.pocket.point(0.05, 0, 0.09), 0.6, turn=-6 - 90, tilt=12, lens=38)
+at_pocket = camera(slot.pocket.point(0.05, 0, 0.115), 0.7, turn=-6 - 90, tilt=12, lens=24)
 at_panel = facing(slot.screen)
 at_pad = camera(slot.pad.point(0.1, -0.05, 0.2), 0.9, turn=-6 - 10, tilt=30, lens=36, clear=0.8)
 at_door = camera(way_out.point(0, 0, 1.2), 3.2, turn=-6, tilt=3, lens=34)

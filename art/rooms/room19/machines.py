@@ -416,9 +416,9 @@ def slot_machine(screens, shown):
     # The slit: barely wider than the card and far deeper than a finger, so that the card standing
     # at its end wants something long to fetch it.
     with part("pocket", at=(-width / 2, slit_y, slit_z)):
-        _slit(trim)
+        _slit()
         # A plate above it says what it keeps.
-        decal(0.13, prints.card_sign(), glow=1.4, at=(-0.0015, 0, SLIT[1] + 0.075), rot=(0, 0, -90))
+        decal(0.15, prints.card_sign(), glow=1.4, at=(-0.0015, 0, SLIT[1] + 0.085), rot=(0, 0, -90))
     # The top: sign, dome light and the screen.
     with frame(at=(0, -depth / 2 - 0.004, height - 0.04)):
         box((width + 0.04, depth + 0.04, 0.3), trim, r=0.02, at=(0, depth / 2, 0))
@@ -462,7 +462,7 @@ def slot_machine(screens, shown):
             box((0.12, 0.03, 0.02), CHROME, at=(0, -0.25, 0.03))
 
 
-def _slit(trim):
+def _slit():
     """The card's slit, its mouth at the origin in the side wall, running in along x."""
     wide, high, deep = SLIT
     lining, wall = paint("#4a2040", 0.7), 0.005
@@ -473,14 +473,20 @@ def _slit(trim):
     box((wall, wide + 2 * wall, high), lining, at=(deep + wall / 2, 0, 0))
     # Lit from near the mouth, so that the card at the end shows its face and no glare.
     lamp((0.03, 0, high - 0.02), "#ffe6c0", 1.2, 0.01)
-    for y in -wide / 2 - 0.004, wide / 2 + 0.004:
-        rod((-0.002, y, -0.004), (-0.002, y, high + 0.004), 0.004, trim)
-    for z in -0.004, high + 0.004:
-        rod((-0.002, -wide / 2 - 0.004, z), (-0.002, wide / 2 + 0.004, z), 0.004, trim)
-    margin = 0.018
-    rim = [(-wide / 2 - margin, -margin), (wide / 2 + margin, -margin)]
-    rim += [(wide / 2 + margin, high + margin), (-wide / 2 - margin, high + margin)]
-    neon_tube([(-0.008, y, z) for y, z in rim + rim[:1]], CYAN, 0.005)
+    # A chrome bezel stands proud of the side round the dark mouth, so that from the front its lit
+    # edges show the slit for what it is.
+    band, proud = 0.026, 0.04
+    for z in -band, high:
+        box((proud, wide + 2 * band, band), CHROME, at=(-proud / 2, 0, z))
+    for side in -1, 1:
+        box((proud, band, high), CHROME, at=(-proud / 2, side * (wide + band) / 2, 0))
+        # A lit stripe along each edge of the bezel, which the machine's front views see.
+        y = side * (wide / 2 + band + 0.001)
+        box((proud - 0.012, 0.002, high + band), glow(CYAN, 3), at=(-proud / 2, y, -band / 2))
+    edge = band / 2
+    rim = [(-wide / 2 - edge, -edge), (wide / 2 + edge, -edge)]
+    rim += [(wide / 2 + edge, high + edge), (-wide / 2 - edge, high + edge)]
+    neon_tube([(-proud - 0.004, y, z) for y, z in rim + rim[:1]], CYAN, 0.005)
 
 
 def _coin_mark():

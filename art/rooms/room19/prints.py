@@ -249,11 +249,13 @@ def panel_open(order):
     """The pass accepted: the order in which the phone wants the machines played."""
     screen = _screen("#0d2a22", "#04100c", LIME)
     screen.text("PLAY IN TURN", 80, 14, 10, LIME, "block")
-    # The phone that must be held while they are played, recording.
-    screen.rect(60, 23, 16, 20, "#20242a", CREAM, 1, 3)
-    screen.rect(62.5, 26, 11, 12, "#1b2a5c", r=1)
-    screen.circle(68, 32, 2.6, RED)
-    screen.text("REC", 92, 33, 9, RED, "block")
+    # The phone that must be held while they are played, recording: drawn chosen in its slot of
+    # the bar, inside the gold frame that the bar gives a chosen item.
+    screen.rect(55, 21.5, 26, 24.5, "#b3a78c", GOLD, 2, 4)
+    screen.rect(61, 24, 14, 19, "#20242a", CREAM, 1, 3)
+    screen.rect(63, 27, 10, 11, "#1b2a5c", r=1)
+    screen.circle(68, 32.5, 2.6, RED)
+    screen.text("REC", 96, 33, 9, RED, "block")
     for i, which in enumerate(order):
         x = 22 + 38.5 * i
         screen.circle(x, 61, 14, "#ffffff14", LIME, 1.4)
