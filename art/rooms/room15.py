@@ -15,6 +15,8 @@ dice = Random(15)
 
 # The shovel
 
+SHOULDER = 0.03  # the radius to which the blade's top corners are rounded
+
 
 @prop
 def handle():
@@ -29,15 +31,27 @@ def handle():
 def blade():
     def section(z):
         half = 0.002 + 0.103 * (1 - (1 - z / 0.25) ** 2.6) ** 0.7
+        # The shoulders round off into the top edge.
+        below = z - (0.25 - SHOULDER)
+        if below > 0:
+            half -= SHOULDER - math.sqrt(max(SHOULDER**2 - below**2, 0))
         face = [(x, -2.2 * x * x, z) for x in spread(9, -half, half)]
         return face + [(x, y + 0.005, z) for x, y, _ in face[::-1]]
 
     # The steel narrows into a tongue that rises out of the top edge into a short red socket: a
     # rim or a spine across the socket would read as an X.
     steel = metal("#b9c3cc", 0.36)
-    loft([section(z * z) for z in spread(24, 0, 0.5)], steel)
+    heights = sorted({z * z for z in spread(24, 0, 0.5)} | set(spread(7, 0.25 - SHOULDER, 0.25)))
+    loft([section(z) for z in heights], steel)
     tongue = smooth([(0.003, 0.08), (0.014, 0.16), (0.03, 0.25), (0.024, 0.3), (0.022, 0.31)])
     lathe(tongue, steel, scale=(1, 0.35, 1))
+    # The top edge is rolled over into a tread on each side of the tongue, so that it ends in a
+    # finished lip and round shoulders rather than a straight cut.
+    for side in -1, 1:
+        ends = side * 0.028, side * (0.105 - SHOULDER)
+        tread = [(x, 0.005 - 2.2 * x * x, 0.247) for x in spread(8, *ends)]
+        tube(tread, 0.005, steel)
+        ball(0.005, steel, at=tread[-1])
     lathe([(0.021, 0.29), (0.027, 0.3), (0.027, 0.35), (0.022, 0.35), (0.021, 0.32)], RED)
     cyl(0.022, 0.04, matte("#1a1210"), at=(0, 0, 0.31))
 
@@ -293,7 +307,9 @@ for x in spread(30, -0.6, 0.95):
     grass([spot], 0.24, seed=dice.randrange(99))
     daisy((*spot, 0), dice.choice(["#ffffff", "#ffe066", "#f06a5a"]), dice, 0.25, 0.032)
 with basin:
-    shovel2 = blade(at=(0.45, -0.22, 0.335), rot=(-80, 0, 112), scale=1.3)
+    # Dropped in the pool: its tip on the floor and its head across the waterline, the red
+    # socket leant on the rim's inside, below the lip that hides it from the gate.
+    shovel2 = blade(at=(0.229, 0.179, 0.275), rot=(-78, 0, -52), scale=1.3)
 with bed.hole:
     key = old_key(at=(-0.1, -0.02, 0.03), rot=(-80, 0, -72), scale=1.8)
 shovel3 = shovel(hidden=True)
