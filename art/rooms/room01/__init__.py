@@ -65,7 +65,6 @@ with glazing.sill:
     stationery.model_tower(at=(0.85, 0, 0), scale=1.5)
     house_plant("snake", 0.6, CORAL, at=(-2.65, 0, 0))
     book_row(0.55, 0.24, ACCENTS, at=(0.15, 0, 0))
-    book_stack(3, ACCENTS, at=(1.6, 0, 0))
 
 # From afar, the desk chair hides the book; the boarded box turns its board to the room.
 desk = office.trestle_desk(at=(-1.05, -1.3, 0), rot=-6)
@@ -107,7 +106,7 @@ with cabinet.top:
     mug(CORAL, at=(-0.12, -0.04, 0))
 
 with chair2.seat:
-    sd1 = screwdriver_handle(MUSTARD, at=(0.2, -0.24, 0.04), rot=(-90, 0, 14), scale=2.0)
+    sd1 = screwdriver_handle(MUSTARD, at=(0.02, -0.1, 0.04), rot=(-90, 0, 165), scale=2.0)
 with pens.trough:
     pen = stationery.fat_pen(at=(-0.118, 0, 0.019), rot=(0, 90, 0), scale=1.12)
 with cubby.hook:
@@ -192,7 +191,7 @@ room.remember("board", when("sd3_test_", *unscrewed))
 room.remember("laptop", when("cd_test_", laptop.chart.shown))
 room.remember("keypad", when("ilock_", unlocked.shown))
 
-uncapped = pen.cap.open, pen.blade.shown
+uncapped = (pen.cap.open,)
 room.closeup(2, studio(pen, roll=65), openpen=pen)
 room.closeup(3, studio(pen, turn=-25, roll=65, pose=uncapped), uncapped, getsd2=pen.blade)
 room.closeup(4, studio(sd1, tilt=50, roll=55, zoom=0.85), usesd2=sd1)

@@ -84,16 +84,18 @@ def pen_holder():
 
 @prop
 def fat_pen():
-    """0.21 long, with a screwdriver's `blade` (hidden) under its `cap`, which opens."""
+    """0.21 long, with a screwdriver's `blade` under its `cap`, which opens. The blade's tip
+    pokes through the end of the cap, the one sign from outside of what the pen holds."""
     resin = gloss("#1f4f96")
     barrel = smooth([(0, 0), (0.009, 0.004), (0.014, 0.03), (0.0155, 0.08), (0.0155, 0.112)])
     lathe(barrel + [(0, 0.112)], resin)
     ring(0.0125, 0.0018, brass(), at=(0, 0, 0.018))
     lathe([(0.012 + i % 2 * 0.0012, 0.11 + i * 0.002) for i in range(10)], brass())
     cyl(0.0118, 0.017, HOLE, at=(0, 0, 0.11))
-    screwdriver_blade(name="blade", at=(0, 0, 0.108), scale=0.72, hidden=True)
+    screwdriver_blade(name="blade", at=(0, 0, 0.108), rot=(0, 0, 90), scale=0.8)
     with part("cap", (0, 0, 0.115), opens=slide(0.06, 0, -0.06) @ swing(y=12)):
         lathe(smooth([(0.017, 0), (0.017, 0.05), (0.014, 0.082), (0, 0.092)]), resin)
+        box((0.002, 0.0095, 0.004), HOLE, at=(0, 0, 0.0875))
         cyl(0.018, 0.012, brass())
         clip_path = [(0.012, 0.077), (0.024, 0.075), (0.021, 0.026)]
         tube(upright(rounded(clip_path, 0.005, closed=False)), 0.0028, brass(), rot=-50)
