@@ -234,8 +234,9 @@ def _doors(size, base, count, style, material, pulls, fittings, locked):
             for z in -0.36, 0.36:
                 hinge(0.055, fittings, at=(0, 0, z * tall))
             edge = -side * (wide - 0.034)
-            with frame(at=(edge, 0, 0.06 if locked else 0), rot=(0, 90 * (pulls == "bar"), 0)):
-                pull(pulls, fittings)
+            if pulls:
+                with frame(at=(edge, 0, 0.06 if locked else 0), rot=(0, 90 * (pulls == "bar"), 0)):
+                    pull(pulls, fittings)
             if locked and number == count:
                 keyhole(0.08, fittings, at=(edge, -0.003, -0.06))
 
@@ -256,7 +257,7 @@ def cupboard(
 ):
     """Or a wardrobe; if `hung`, a wall cabinet with its back at y = 0. Parts `top`, `door1`,
     `door2` (open), `shelf1`.. (the last is its floor). `style`: "panelled", "flat", "louvred",
-    "glazed"."""
+    "glazed". `pulls` is a style of `pull`, or None for doors that bring handles of their own."""
     material = material or wood(OAK)
     base = 0 if hung else 0.15 if legs else 0.08
     with frame(at=(0, -size[1] / 2 * hung, 0)):

@@ -42,13 +42,17 @@ def painted_wardrobe(code):
         digit_lock(at=(0, 0, -0.026))
         digit_lock(code, name="solved", hidden=True, at=(0, -0.0016, -0.026))
     with frame(at=(0, 0.01, 0.76)):
-        # Bars on brass plates at the seam, so that the doors read as doors from across the room.
-        press = cupboard((1.16, 0.58, 1.42), shelves=1, material=green, pulls="bar", legs=None)
+        press = cupboard((1.16, 0.58, 1.42), shelves=1, material=green, pulls=None, legs=None)
+    # Long bars on brass plates at the seam, so that the doors read as doors from across the room.
     for door, side in (press.door1, 1), (press.door2, -1):
         with door:
             for z in -0.31, 0.31:
                 decal(0.36, drawings.folk_flowers(), at=(side * 0.2875, -0.009, z))
-            box((0.05, 0.004, 0.2), GOLD, at=(side * 0.541, -0.003, -0.1))
+            box((0.07, 0.004, 0.44), GOLD, at=(side * 0.535, -0.003, -0.22))
+            bar = [(0, 0, -0.17), (0, -0.05, -0.17), (0, -0.05, 0.17), (0, 0, 0.17)]
+            tube(rounded(bar, 0.03, closed=False), 0.01, brass(), at=(side * 0.535, 0, 0))
+            for z in -0.17, 0.17:
+                ball((0.018, 0.008, 0.018), brass(), at=(side * 0.535, -0.004, z))
     with press.shelf1:
         _clothes()
     with press.top, part("loft"):
