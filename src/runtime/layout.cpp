@@ -240,8 +240,9 @@ ObjectLayout read_object(const Json& entry, ObjectLayout& clip) {
 }
 
 void index_views(ObjectLayout& clip) {
-  auto& [starts, pieces] = clip.index;
+  auto& [starts, pieces, named] = clip.index;
   starts.clear();
+  named.clear();
   for (const ObjectLayout& object : clip.objects) {
     for (const ViewRange views : object.views) {
       starts.push_back(views.first);
@@ -252,6 +253,7 @@ void index_views(ObjectLayout& clip) {
   starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
   pieces.assign(starts.size(), {});
   for (unsigned i = 0; i < clip.objects.size(); ++i) {
+    named[clip.objects[i].name].push_back(i);
     for (const ViewRange views : clip.objects[i].views) {
       const auto first = std::lower_bound(starts.begin(), starts.end(), views.first);
       const auto end = std::lower_bound(first, starts.end(), views.last + 1);
@@ -309,6 +311,12 @@ std::span<const unsigned> ObjectLayout::objects_on(int view) const {
   const auto after = std::upper_bound(index.starts.begin(), index.starts.end(), view);
   if (after == index.starts.begin()) return {};
   return index.pieces[after - index.starts.begin() - 1];
+}
+
+std::span<const unsigned> ObjectLayout::objects_named(std::string_view name) const {
+  const auto found = index.named.find(name);
+  if (found == index.named.end()) return {};
+  return found->second;
 }
 
 Layout::Layout() {

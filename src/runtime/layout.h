@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/geometry.h"
@@ -38,6 +39,14 @@ struct ViewRange {
   int last = 0;
 
   [[nodiscard]] bool contains(int view) const { return first <= view && view <= last; }
+};
+
+// Hashes names and the views of them alike, so that a lookup by a view makes no string.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const {
+    return std::hash<std::string_view>{}(name);
+  }
 };
 
 // An object as it is written: the state in which it is made.
@@ -79,12 +88,17 @@ struct ObjectLayout {
   struct ViewIndex {
     std::vector<int> starts;                    // of each piece, in order
     std::vector<std::vector<unsigned>> pieces;  // the objects on each, in order
+    // The objects of each name, in order: a room looks its objects up by name, and a walk along a
+    // view's objects would find most of them far from the cache.
+    std::unordered_map<std::string, std::vector<unsigned>, NameHash, std::equal_to<>> named;
   };
   ViewIndex index;
 
   // Their places in `objects`, from the bottom up. A span of the index, since every entry of a
   // view walks it.
   [[nodiscard]] std::span<const unsigned> objects_on(int view) const;
+  // Their places in `objects`, on any view, in order.
+  [[nodiscard]] std::span<const unsigned> objects_named(std::string_view name) const;
 };
 
 class Layout {

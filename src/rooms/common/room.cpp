@@ -24,10 +24,12 @@ Room::Room(const World& world) : Scene(world) {}
 Room::~Room() = default;
 
 void Room::enter(Clip& entered) {
-  for (const auto& object : entered.objects()) {
-    if (object->layout().kind == Kind::kButton && !object->has_handler()) attach_handler(*object);
-    show_by_flags(*object);
+  const ViewPlan& plan = view_plan(entered);
+  const auto objects = entered.objects();
+  for (const unsigned place : plan.buttons) {
+    if (!objects[place]->has_handler()) attach_handler(*objects[place]);
   }
+  for (const unsigned place : plan.flagged) show_by_flags(*objects[place]);
   if (!entered.parent()) run_for_shown_screen(screen_entries_);
   for (const auto& [name, step] : object_entries_) {
     if (entered.find(name)) run(step);
@@ -182,11 +184,28 @@ void Room::attach_handler(Object& hotspot) {
       handling.reach);
 }
 
-void Room::show_all_by_flags(const Clip& clip) const {
-  for (const auto& object : clip.objects()) {
-    show_by_flags(*object);
-    if (const Clip* nested = object->as_clip()) show_all_by_flags(*nested);
+void Room::show_all_by_flags(const Clip& clip) {
+  const ViewPlan& plan = view_plan(clip);
+  const auto objects = clip.objects();
+  for (const unsigned place : plan.flagged) show_by_flags(*objects[place]);
+  for (const unsigned place : plan.clips) show_all_by_flags(*objects[place]->as_clip());
+}
+
+// A clip's objects stand in the order of the places that its view lists.
+const Room::ViewPlan& Room::view_plan(const Clip& clip) {
+  const ObjectLayout& layout = clip.layout();
+  const std::span<const unsigned> places = layout.objects_on(clip.view());
+  const auto [known, added] = plans_.try_emplace(places.data());
+  if (added) {
+    ViewPlan& plan = known->second;
+    for (unsigned at = 0; at < places.size(); ++at) {
+      const ObjectLayout& object = layout.objects[places[at]];
+      if (object.kind == Kind::kButton) plan.buttons.push_back(at);
+      if (object.kind == Kind::kClip) plan.clips.push_back(at);
+      if (!object.when.empty() || !object.unless.empty()) plan.flagged.push_back(at);
+    }
   }
+  return known->second;
 }
 
 void Room::run_for_shown_screen(const std::map<int, Step>& steps) {
