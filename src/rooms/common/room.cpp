@@ -24,12 +24,12 @@ Room::Room(const World& world) : Scene(world) {}
 Room::~Room() = default;
 
 void Room::enter(Clip& entered) {
-  const ViewPlan& plan = view_plan(entered);
+  const ObjectLayout::Entering& entering = entered.layout().entering(entered.view());
   const auto objects = entered.objects();
-  for (const unsigned place : plan.buttons) {
+  for (const unsigned place : entering.buttons) {
     if (!objects[place]->has_handler()) attach_handler(*objects[place]);
   }
-  for (const unsigned place : plan.flagged) show_by_flags(*objects[place]);
+  for (const unsigned place : entering.flagged) show_by_flags(*objects[place]);
   if (!entered.parent()) run_for_shown_screen(screen_entries_);
   for (const auto& [name, step] : object_entries_) {
     if (entered.find(name)) run(step);
@@ -184,28 +184,11 @@ void Room::attach_handler(Object& hotspot) {
       handling.reach);
 }
 
-void Room::show_all_by_flags(const Clip& clip) {
-  const ViewPlan& plan = view_plan(clip);
+void Room::show_all_by_flags(const Clip& clip) const {
+  const ObjectLayout::Entering& entering = clip.layout().entering(clip.view());
   const auto objects = clip.objects();
-  for (const unsigned place : plan.flagged) show_by_flags(*objects[place]);
-  for (const unsigned place : plan.clips) show_all_by_flags(*objects[place]->as_clip());
-}
-
-// A clip's objects stand in the order of the places that its view lists.
-const Room::ViewPlan& Room::view_plan(const Clip& clip) {
-  const ObjectLayout& layout = clip.layout();
-  const std::span<const unsigned> places = layout.objects_on(clip.view());
-  const auto [known, added] = plans_.try_emplace(places.data());
-  if (added) {
-    ViewPlan& plan = known->second;
-    for (unsigned at = 0; at < places.size(); ++at) {
-      const ObjectLayout& object = layout.objects[places[at]];
-      if (object.kind == Kind::kButton) plan.buttons.push_back(at);
-      if (object.kind == Kind::kClip) plan.clips.push_back(at);
-      if (!object.when.empty() || !object.unless.empty()) plan.flagged.push_back(at);
-    }
-  }
-  return known->second;
+  for (const unsigned place : entering.flagged) show_by_flags(*objects[place]);
+  for (const unsigned place : entering.clips) show_all_by_flags(*objects[place]->as_clip());
 }
 
 void Room::run_for_shown_screen(const std::map<int, Step>& steps) {

@@ -73,22 +73,12 @@ class Room : public Scene {
     Reach reach;
   };
 
-  // What entering a list of objects, a view of a clip, asks of the room: the places among them
-  // of the buttons, of those that it shows by flags, and of the clips. Found once for each list,
-  // since walking every object of a view would find most of their layouts far from the cache.
-  struct ViewPlan {
-    std::vector<unsigned> buttons;
-    std::vector<unsigned> flagged;
-    std::vector<unsigned> clips;
-  };
-
-  const ViewPlan& view_plan(const Clip& clip);
   void attach_handler(Object& hotspot);
   // Found once: a hotspot is made anew whenever its screen is entered.
   const Handling& handling(const ObjectLayout& hotspot);
   // Shows an object that the layout shows by flags exactly while they say so.
   void show_by_flags(Object& object) const;
-  void show_all_by_flags(const Clip& clip);
+  void show_all_by_flags(const Clip& clip) const;
   // Gives each item's button the picture that its flags choose.
   void show_item_pictures() const;
   [[nodiscard]] bool flags_hold(const std::vector<std::string>& when,
@@ -105,9 +95,6 @@ class Room : public Scene {
   ByName<Step> object_entries_;
   ByName<const bool*> flags_;
   std::unordered_map<const ObjectLayout*, Handling> handlings_;
-  // By the view's list of places in its clip's layout, which views that show the same objects
-  // share.
-  std::unordered_map<const unsigned*, ViewPlan> plans_;
   mutable std::unordered_map<const std::vector<std::string>*, std::vector<const bool*>>
       named_flags_;
   std::map<int, Step> screen_entries_;
