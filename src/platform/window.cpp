@@ -37,8 +37,11 @@ SDL_Window* open_window() {
 Window::Video::Video() {
 #ifdef __GLIBC__
   // A picture is megabytes. Left to itself, the allocator soon keeps such blocks in its heap once
-  // freed, and the game holds a third more memory than it uses; mapped, they go back at once.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // freed, and the game holds a third more memory than it uses; mapped, they go back at once. So
+  // do the files read, the icons and the texts of an eighth of a megabyte or more: kept in the
+  // heap, they left holes among what stays there, and clicked through every level the heap grew
+  // from 13 to 22 MB, a third of it free.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
 #endif
   // A finger and a mouse each speak only for themselves.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -62,10 +62,15 @@ void Clip::on_every_view(Script script) {
   on_views(1, std::numeric_limits<int>::max(), std::move(script));
 }
 
+// The objects stand in the order of the places that the view lists, so an object's place there is
+// where it stands.
 Object* Clip::find(std::string_view name) const {
-  const auto found = std::find_if(objects_.begin(), objects_.end(),
-                                  [name](auto& object) { return object->name() == name; });
-  return found == objects_.end() ? nullptr : found->get();
+  const std::span<const unsigned> places = layout().objects_on(view_);
+  for (const unsigned place : layout().objects_named(name)) {
+    const auto at = std::lower_bound(places.begin(), places.end(), place);
+    if (at != places.end() && *at == place) return objects_[at - places.begin()].get();
+  }
+  return nullptr;
 }
 
 Clip* Clip::find_clip(std::string_view name) const {

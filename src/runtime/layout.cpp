@@ -240,7 +240,7 @@ ObjectLayout read_object(const Json& entry, ObjectLayout& clip) {
 }
 
 void index_views(ObjectLayout& clip) {
-  auto& [starts, pieces] = clip.index;
+  auto& [starts, pieces, entering, names, named] = clip.index;
   starts.clear();
   for (const ObjectLayout& object : clip.objects) {
     for (const ViewRange views : object.views) {
@@ -260,6 +260,30 @@ void index_views(ObjectLayout& clip) {
         if (piece->empty() || piece->back() != i) piece->push_back(i);  // ranges may overlap
       }
     }
+  }
+}
+
+void index_for_play(ObjectLayout& clip) {
+  auto& [starts, pieces, entering, names, named] = clip.index;
+  entering.assign(pieces.size(), {});
+  for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+    for (unsigned at = 0; at < pieces[piece].size(); ++at) {
+      const ObjectLayout& object = clip.objects[pieces[piece][at]];
+      ObjectLayout::Entering& concerned = entering[piece];
+      if (object.kind == Kind::kButton) concerned.buttons.push_back(at);
+      if (object.kind == Kind::kClip) concerned.clips.push_back(at);
+      if (!object.when.empty() || !object.unless.empty()) concerned.flagged.push_back(at);
+    }
+  }
+  names.clear();
+  for (const ObjectLayout& object : clip.objects) names.push_back(object.name);
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  named.assign(names.size(), {});
+  for (unsigned i = 0; i < clip.objects.size(); ++i) {
+    ObjectLayout& object = clip.objects[i];
+    named[std::lower_bound(names.begin(), names.end(), object.name) - names.begin()].push_back(i);
+    if (object.kind == Kind::kClip) index_for_play(object);
   }
 }
 
@@ -305,11 +329,30 @@ const auto& look_up(const Map& map, std::string_view name, const std::string& wh
 
 }  // namespace
 
-std::span<const unsigned> ObjectLayout::objects_on(int view) const {
+std::optional<std::size_t> ObjectLayout::piece_of(int view) const {
   const auto after = std::upper_bound(index.starts.begin(), index.starts.end(), view);
-  if (after == index.starts.begin()) return {};
-  return index.pieces[after - index.starts.begin() - 1];
+  if (after == index.starts.begin()) return std::nullopt;
+  return after - index.starts.begin() - 1;
 }
+
+std::span<const unsigned> ObjectLayout::objects_on(int view) const {
+  const auto piece = piece_of(view);
+  return piece ? std::span<const unsigned>(index.pieces[*piece]) : std::span<const unsigned>();
+}
+
+const ObjectLayout::Entering& ObjectLayout::entering(int view) const {
+  static const Entering kNone;
+  const auto piece = piece_of(view);
+  return piece ? index.entering[*piece] : kNone;
+}
+
+std::span<const unsigned> ObjectLayout::objects_named(std::string_view name) const {
+  const auto found = std::lower_bound(index.names.begin(), index.names.end(), name);
+  if (found == index.names.end() || *found != name) return {};
+  return index.named[found - index.names.begin()];
+}
+
+void Layout::finish() { index_for_play(root_); }
 
 Layout::Layout() {
   root_.kind = Kind::kClip;

@@ -76,15 +76,35 @@ struct ObjectLayout {
   // The objects on each view, by their place in `objects`. The stage has thousands of objects,
   // and to visit each of them on every tap would be most of the rules' work. The views are cut
   // where any object's range begins or ends, and each piece lists the objects on all of it.
+  // Those of a view's objects, by their places in its list, that entering it concerns: the buttons,
+  // which are given their handlers, those that the room shows by their flags, and the clips.
+  struct Entering {
+    std::vector<unsigned> buttons;
+    std::vector<unsigned> flagged;
+    std::vector<unsigned> clips;
+  };
   struct ViewIndex {
     std::vector<int> starts;                    // of each piece, in order
     std::vector<std::vector<unsigned>> pieces;  // the objects on each, in order
+    // These two are found once the layout is whole (Layout::finish): a walk along a view's
+    // objects would find most of their layouts far from the cache, and a tap makes several.
+    std::vector<Entering> entering;  // for each piece
+    // The objects' names in order, each once, and the objects of each, in order.
+    std::vector<std::string> names;
+    std::vector<std::vector<unsigned>> named;
   };
   ViewIndex index;
 
   // Their places in `objects`, from the bottom up. A span of the index, since every entry of a
   // view walks it.
   [[nodiscard]] std::span<const unsigned> objects_on(int view) const;
+  [[nodiscard]] const Entering& entering(int view) const;
+  // Their places in `objects`, on any view, in order.
+  [[nodiscard]] std::span<const unsigned> objects_named(std::string_view name) const;
+
+ private:
+  // The piece of the index in which the view lies; none before the first.
+  [[nodiscard]] std::optional<std::size_t> piece_of(int view) const;
 };
 
 class Layout {
@@ -95,6 +115,8 @@ class Layout {
   // throw a FileError. All files are added before a Stage is made from the layout.
   void add_file(const std::string& path);
   void add_text(std::string_view json, const std::string& file_name);
+  // Indexes what play looks up in the whole layout. The Stage calls it.
+  void finish();
 
   // The outermost clip.
   [[nodiscard]] const ObjectLayout& root() const { return root_; }

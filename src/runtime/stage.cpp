@@ -102,7 +102,9 @@ void run(const Object::Handler& handler, Object& object) {
 
 }  // namespace
 
-Stage::Stage(Layout layout) : layout_(std::move(layout)), root_(layout_.root(), *this, nullptr) {}
+Stage::Stage(Layout layout) : layout_(std::move(layout)), root_(layout_.root(), *this, nullptr) {
+  layout_.finish();
+}
 
 void Stage::define_clip(std::string name, Clip::Script set_up) {
   clip_set_ups_.insert_or_assign(std::move(name), std::move(set_up));

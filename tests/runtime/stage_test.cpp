@@ -181,6 +181,27 @@ struct ReachStage {
 
 const Object::Handler nothing = [](Object&) {};
 
+TEST(ObjectsByName, AreTheShownViewsOwnAndNotANestedClips) {
+  ReachStage shown(R"({"labels": {}, "objects": [
+    {"kind": "text", "name": "sign", "views": [1], "box": [0, 0, 10, 10], "text": "first"},
+    {"kind": "clip", "name": "box", "views": [[1, 3]], "box": [0, 0, 10, 10], "objects": [
+      {"kind": "text", "name": "inner", "views": [1], "box": [0, 0, 10, 10]}]},
+    {"kind": "text", "name": "sign", "views": [[2, 3]], "box": [0, 0, 10, 10], "text": "later"},
+    {"kind": "text", "name": "sign", "views": [3], "box": [0, 0, 10, 10], "text": "over"},
+    {"kind": "picture", "name": "floor", "views": [2, 3, 4], "box": [0, 0, 10, 10]}]})");
+  Clip& root = shown.stage.root();
+  EXPECT_EQ(root.get("sign").text(), "first");
+  EXPECT_EQ(root.find("inner"), nullptr);
+  EXPECT_EQ(root.get_clip("box").get("inner").name(), "inner");
+  root.show(2);
+  EXPECT_EQ(root.get("sign").text(), "later");
+  root.show(3);
+  EXPECT_EQ(root.get("sign").text(), "later");  // the lowest of that name
+  root.show(4);
+  EXPECT_EQ(root.find("sign"), nullptr);
+  EXPECT_EQ(root.find_clip("box"), nullptr);
+}
+
 TEST(PicturesInReach, AreWhatTheShownHotspotsMayLeadToAsWritten) {
   ReachStage reach(R"({"objects": [
     {"kind": "picture", "name": "bg", "views": [1], "box": [0, 0, 10, 10], "picture": "one.webp"},

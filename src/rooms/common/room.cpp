@@ -24,10 +24,12 @@ Room::Room(const World& world) : Scene(world) {}
 Room::~Room() = default;
 
 void Room::enter(Clip& entered) {
-  for (const auto& object : entered.objects()) {
-    if (object->layout().kind == Kind::kButton && !object->has_handler()) attach_handler(*object);
-    show_by_flags(*object);
+  const ObjectLayout::Entering& entering = entered.layout().entering(entered.view());
+  const auto objects = entered.objects();
+  for (const unsigned place : entering.buttons) {
+    if (!objects[place]->has_handler()) attach_handler(*objects[place]);
   }
+  for (const unsigned place : entering.flagged) show_by_flags(*objects[place]);
   if (!entered.parent()) run_for_shown_screen(screen_entries_);
   for (const auto& [name, step] : object_entries_) {
     if (entered.find(name)) run(step);
@@ -183,10 +185,10 @@ void Room::attach_handler(Object& hotspot) {
 }
 
 void Room::show_all_by_flags(const Clip& clip) const {
-  for (const auto& object : clip.objects()) {
-    show_by_flags(*object);
-    if (const Clip* nested = object->as_clip()) show_all_by_flags(*nested);
-  }
+  const ObjectLayout::Entering& entering = clip.layout().entering(clip.view());
+  const auto objects = clip.objects();
+  for (const unsigned place : entering.flagged) show_by_flags(*objects[place]);
+  for (const unsigned place : entering.clips) show_all_by_flags(*objects[place]->as_clip());
 }
 
 void Room::run_for_shown_screen(const std::map<int, Step>& steps) {
