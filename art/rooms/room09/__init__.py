@@ -128,10 +128,13 @@ with board.board:
         decal(0.55, prints.cleaned(ARROWS))
     with frame(at=(-0.38, -0.004, -0.27), rot=(0, 4, 0)):
         decal(0.3, prints.sketch(21))
-    # Loose, it has slid down the board askew until its lower foot caught on the ledge.
-    with frame(at=(0.3, 0, -0.84), rot=(0, 15, 0)):
-        loose_handle = things.handle(at=(0, -0.002, 0))
-        handle_place = zone((0.17, 0.02, 0.06), at=(0, -0.01, -0.03))
+    # The loose pull stands on its bar on the ledge, leaning back on the board with its feet up,
+    # and one of its screws lies on the ledge beside it.
+    with frame(at=(0.3, 0, -0.875)):
+        loose_handle = things.handle(at=(0, -0.011, 0.0525), rot=(90, 0, 0))
+        with loose_handle:
+            things.screw(at=(0.115, -0.0525, 0.009), rot=(-90, 0, 0), scale=1.5)
+        handle_place = zone((0.24, 0.04, 0.09), at=(0.02, -0.02, 0))
     # A scale rule rests on the ledge; the only pencil in reach is the one on the computer.
     box((0.3, 0.012, 0.03), paint("#f4f1e6", 0.4), r=0.003, at=(-0.1, -0.01, -0.875))
     for x in spread(13, -0.24, 0.04):
@@ -225,7 +228,7 @@ at_door = camera(way_out.point(-0.2, 0, 0.85), 2.8, tilt=5, lens=30, clear=1.5)
 lit = lightbox.glow.shown, lightbox.dark.gone
 # Once the switches are solved, all three of their lights stay on.
 solved_panel = switches.led1.shown, switches.led2.shown, switches.led3.shown
-fitted = chest.drawer4.fitted.shown
+fitted = chest.drawer4.fitted.shown, chest.drawer4.bare.gone
 drawers = {f"opendrwr{n}": chest.all(f"drawer{n}")[0] for n in range(1, 5)}
 settled = tipped_hat.gone, level_hat.shown
 hat_aside = hat.open, settled

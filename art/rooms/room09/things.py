@@ -89,6 +89,13 @@ def handle():
         pull("bar", brass())
 
 
+@prop
+def screw():
+    """A small brass wood screw 0.028 long, lying along x with its head at -x."""
+    cyl(0.0028, 0.024, brass(), top=0.0008, at=(-0.01, 0, 0.005), rot=SIDEWAYS)
+    cyl(0.006, 0.003, brass(), at=(-0.013, 0, 0.006), rot=SIDEWAYS)
+
+
 # The plan chest under the drawings
 
 
@@ -103,7 +110,8 @@ PULLS = 0.5, 0.4, 0.42, 0.32  # how far each drawer comes out
 def plan_chest(arrows, width=1.2, depth=0.62):
     """Four wide drawers, numbered from the top: 1 plain, 2 with an arrow lock, 3 with a keyhole,
     4 with screw holes where its handle belongs. Parts `top`, `drawer1`.. (open), in each `inside`;
-    `lock` on drawer 2, `fitted` (the handle on drawer 4, hidden)."""
+    `lock` on drawer 2; on drawer 4 `bare`, the print its handle left, and `fitted`, the handle
+    (hidden)."""
     base = 0.1
     height = base + 4 * DRAWER_HEIGHT + 0.04
     box((width, depth, base), WALNUT, r=0.01)
@@ -153,11 +161,14 @@ def plan_chest(arrows, width=1.2, depth=0.62):
                         with frame(at=(x, 0, 0)):
                             pull("knob", brass())
                 else:
-                    # Where the handle was, the paint is fresher and two holes wait for its screws.
-                    pad(0.19, 0.05, 0.0008, paint("#3f7a82", 0.45), 0.02)
-                    for x in -0.07, 0.07:
-                        cyl(0.007, 0.004, matte("#0b0b0b"), at=(x, -0.001, 0), rot=FORWARD)
-                        ring(0.009, 0.0018, brass(), at=(x, -0.002, 0), rot=FORWARD)
+                    # Where the handle was, the paint never faded: a pale print of its bar and
+                    # feet, and in each foot's print a bare hole waiting for its screw.
+                    unfaded = paint("#74aaae", 0.45)
+                    with part("bare"):
+                        pad(0.14, 0.026, 0.0008, unfaded, 0.013)
+                        for x in -0.07, 0.07:
+                            cyl(0.022, 0.0008, unfaded, at=(x, 0, 0), rot=FORWARD)
+                            cyl(0.008, 0.002, matte("#0b0b0b"), at=(x, 0, 0), rot=FORWARD)
                     with part("fitted", hidden=True):
                         handle()
 
