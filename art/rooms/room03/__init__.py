@@ -164,13 +164,18 @@ at_door = camera(way_out.point(0.25, 0, 1.12), 4.1, turn=7, tilt=4, lens=40, cle
 doors, drawer1, drawer2 = (wardrobe.door1, wardrobe.door2), wardrobe.drawer1, wardrobe.drawer2
 before_wardrobe = stack.gone, fill_light(wardrobe.point(0.3, -1.4, 1.25), watts=14)
 swung = doors[0].turned(z=-97), doors[1].turned(z=125)
-ajar = stack.gone, swung, fill_light(wardrobe.point(0.1, -1.0, 1.55), watts=13)
+ajar = (
+    stack.gone,
+    swung,
+    wardrobe.caught.gone,
+    fill_light(wardrobe.point(0.1, -1.0, 1.55), watts=13),
+)
 above = fill_light(wardrobe.loft.point(0.2, -0.4, 0.6), watts=7)
 at_supper = fill_light(dining.point(-0.2, -0.6, 1.7), watts=14)
 sawing = fill_light(buck.point(0.8, -0.7, 1.1), 17, "#dfe8ff")
 cut = sawing, buck.end.gone, buck.offcut.shown
 freed = at_supper, dining.nailed.gone, dining.pulled.shown
-wall = {"openwardrobe1": doors, "movechair1": step}
+wall = {"openwardrobe1": (*doors, wardrobe.caught), "movechair1": step}
 drawers = {"opendrwr1": drawer1, "opendrwr2": drawer2}
 lower = {"opendrwr1": drawer1, "closedrwr": drawer2}
 # What has been solved stays solved: the lower drawer's wheels on the code, the box's sliders at
@@ -209,7 +214,7 @@ room.view(
     before_wardrobe,
     tracks.shown,
     movechair1=(step, wardrobe.loft),
-    openwardrobe1=doors,
+    openwardrobe1=wall["openwardrobe1"],
     **drawers
 )
 room.view(
@@ -219,7 +224,7 @@ room.view(
     tracks.shown,
     step.put((*BY_WARDROBE[:2], 0), BY_WARDROBE[2]),
     usechair=(step, wardrobe.loft),
-    openwardrobe1=doors,
+    openwardrobe1=wall["openwardrobe1"],
     **clear_of_chair
 )
 room.view(

@@ -25,8 +25,9 @@ SLIDER_STEP, SLIDER_SCALE = 0.055, 1.35
 
 @prop
 def painted_wardrobe(code):
-    """Parts `drawer1`, `drawer2`, `door1`, `door2`, `shelf1`, `panel` (the digit lock), `loft`, and
-    in the panel `solved` (hidden), the lock once more with its wheels on the code."""
+    """Parts `drawer1`, `drawer2`, `door1`, `door2`, `shelf1`, `panel` (the digit lock), `loft`,
+    `caught` (a scarf's end shut in the doors' seam, to hide once they open), and in the panel
+    `solved` (hidden), the lock once more with its wheels on the code."""
     green = paint("#2a6e50", 0.45)
     base = chest_of_drawers(
         (1.2, 0.62, 0.76), 2, 1, green, paint("#358260", 0.45), "cup", legs=None
@@ -55,6 +56,7 @@ def painted_wardrobe(code):
                 ball((0.018, 0.008, 0.018), brass(), at=(side * 0.535, -0.004, z))
     with press.shelf1:
         _clothes()
+    _scarf()
     with press.top, part("loft"):
         _pediment(green)
 
@@ -67,6 +69,35 @@ def _pediment(material):
         box((0.03, 0.59, 0.07), material, at=(x, 0.01, 0))
     box((1.17, 0.57, 0.004), PINE, at=(0, 0.01, 0))
     box((0.52, 0.42, 0.03), fabric("#1c2c4c"), 0.014, at=(-0.01, 0.03, 0))
+
+
+SCARF = fabric("#d8322a")
+
+
+def _scarf():
+    """Hung over the rail's end by the hinge. With the doors shut its end is caught in their seam
+    and hangs out a hand's length: from across the room, the sign that they hold something."""
+    with frame(at=(-0.5, 0.019, 2.062)):
+        for y, low in (-0.03, -0.62), (0.03, -0.5):
+            _knit([(0, 0, 0.03), (0, y, 0.015), (-0.01, y * 1.2, -0.2), (0, y, low)])
+            _fringe(at=(0, y, low))
+    with part("caught", (0, -0.3, 1.26)):
+        _knit(
+            [(0, 0.01, 0.02), (0, -0.025, -0.01), (0.004, -0.032, -0.09), (-0.006, -0.028, -0.18)]
+        )
+        _fringe(at=(-0.006, -0.028, -0.18))
+
+
+def _knit(path):
+    """A flat band of wool along `path`."""
+    flat = 0.3
+    tube(smooth([(x, y / flat, z) for x, y, z in path]), 0.05, SCARF, scale=(1, flat, 1))
+
+
+@prop
+def _fringe():
+    for x in spread(6, -0.04, 0.04):
+        rod((x, 0, 0), (x * 1.15, 0, -0.045), 0.004, fabric(CREAM))
 
 
 def _clothes():
