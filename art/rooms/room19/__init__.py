@@ -170,8 +170,9 @@ with car.well:
     coin = token(at=(-0.274, -0.02, 0.07), rot=25, scale=1.6)
     # Enough light under the cushion's edge for the coin to catch it.
     lamp((-0.34, -0.02, 0.1), "#ffe6b8", 0.6, 0.02)
-with stand.bucket:
-    cutter = box_cutter(at=(0.0, -0.02, 0.03), rot=(0, 0, -30), scale=1.6, hidden=True)
+# Its blade in the sand and its handle over the back rim, so that the wider views see it stick out.
+with stand.bucket, frame(rot=-25), frame(at=(0, 0.154, 0.3), rot=-90):
+    cutter = box_cutter(rot=(0, 30, 0), scale=1.6)
 with guns.drawer:
     # Turned over, so that its hook opens towards the drawer's front and shows.
     stick = pointer(at=(-0.2, -0.04, 0.041), rot=(180, 0, 8), scale=1.5, hidden=True)
@@ -263,7 +264,7 @@ at_seat = camera(car.well.point(0, 0.05, 0.06), 1.2, turn=10 - 80, tilt=50, lens
 at_car_screen = camera(car.machine.cabinet.screen.point(), 0.95, turn=10, tilt=8, lens=40)
 at_stand = camera(stand.point(0.3, 0, 0.8), 3.2, turn=8, tilt=13, lens=34)
 at_plaque = camera(stand.plaque.point(), 0.75, tilt=6, lens=40)
-at_bucket = camera(stand.bucket.point(0, -0.02, 0.05), 0.5, turn=-10, tilt=74, lens=38)
+at_bucket = camera(stand.bucket.point(0.03, 0.06, 0.22), 0.6, turn=-10, tilt=74, lens=38)
 # A little to the right of the screen, so that the cabinet's edge hides the swords beside it.
 at_sword_screen = camera(swords.screen.point(0.1, 0, 0), 0.95, tilt=8, lens=42)
 at_guns = camera(guns.point(0, -0.45, 0.98), 3.2, turn=-40 + 4, tilt=10, lens=34)
@@ -332,8 +333,8 @@ room.view(
 
 room.view(625, at_stand, sword2=stand.bucket, sword4=stand.plaque, sword3=swords)
 room.view(626, at_plaque, back="back4")
-room.view(627, at_bucket, cutter.shown, back="back4", getcutter=cutter)
-room.view(628, at_bucket, back="back4")
+room.view(627, at_bucket, back="back4", getcutter=cutter)
+room.view(628, at_bucket, cutter.gone, back="back4")
 room.view(629, at_sword_screen, swords.screen.far.gone, swords.screen.idle.shown, back="back4")
 room.view(
     630,

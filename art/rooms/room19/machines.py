@@ -311,7 +311,8 @@ def sword(blade="#dfe6ee", grip="#3a1a0e", guard="#ffd25a"):
 
 @prop
 def sword_stand(word, shown):
-    """A rack of swords on a plinth. Parts `plaque`, `bucket` (its origin on the bucket's floor)."""
+    """A rack of swords on a plinth. Parts `plaque`, `bucket` (its origin on the bucket's floor, its
+    sand 0.2 deep)."""
     plinth = wood("#3a2416", 0.5)
     box((0.9, 0.45, 0.55), plinth, r=0.02)
     box((0.94, 0.49, 0.04), gloss("#ffd25a"), r=0.01, at=(0, 0, 0.55))
@@ -335,7 +336,11 @@ def sword_stand(word, shown):
             [(0.15, 0), (0.17, 0.3), (0.16, 0.3), (0.14, 0.012), (0, 0.012)], paint("#3f6fb0", 0.4)
         )
         ring(0.168, 0.008, steel(), at=(0, 0, 0.3))
-        box((0.16, 0.14, 0.02), fabric("#b8b0a0"), at=(-0.02, 0.03, 0.012), rot=20)
+        # Filled with sand, heaped a little, up to two thirds of its height.
+        lathe(
+            [(0.152, 0.012), (0.152, 0.2), (0.08, 0.212), (0, 0.216)],
+            mottle("#d4b680", "#a8874f", scale=40, detail=6),
+        )
 
 
 # The gun stand

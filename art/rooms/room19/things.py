@@ -8,15 +8,17 @@ from .palette import *
 
 @prop
 def box_cutter():
-    """A yellow cutter 0.15 long along x, its blade out to +x, lying flat."""
+    """A yellow cutter 0.19 long along x, its blade pushed out to +x, lying flat."""
     shell = gloss("#ffc21e")
-    box((0.12, 0.03, 0.022), shell, r=0.009, at=(-0.01, 0, 0))
-    box((0.09, 0.032, 0.008), RUBBER, r=0.003, at=(-0.02, 0, 0.018))
-    for x in spread(5, -0.055, 0.015):
-        box((0.004, 0.033, 0.006), RUBBER, at=(x, 0, 0.021))
-    blade = [(0.05, -0.009), (0.1, -0.009), (0.078, 0.009), (0.05, 0.009)]
-    slab(blade, 0.0016, chrome(), at=(0, 0, 0.011), rot=FLAT)
-    box((0.014, 0.012, 0.01), CHROME, r=0.003, at=(-0.03, 0, 0.026))
+    box((0.12, 0.028, 0.018), shell, r=0.008, at=(-0.01, 0, 0))
+    # A thin rubber grip down the back half, and the silver slider that pushed the blade out.
+    box((0.05, 0.03, 0.004), RUBBER, r=0.002, at=(-0.04, 0, 0.016))
+    for x in spread(6, 0.0, 0.03):
+        box((0.002, 0.012, 0.003), CHROME, at=(x, 0, 0.018))
+    box((0.034, 0.008, 0.002), RUBBER, at=(0.015, 0, 0.018))
+    # Long and silver, with the angled snap-off tip, so that it reads as a blade from afar.
+    blade = [(0.04, -0.01), (0.115, -0.01), (0.085, 0.01), (0.04, 0.01)]
+    slab(blade, 0.0016, chrome(), at=(0, 0, 0.009), rot=FLAT)
 
 
 @prop
