@@ -54,6 +54,22 @@ def laptop(canvas=None, colour="#c5cbd3", shut=False):
             ball(0.002, chrome(), at=(0, -0.004, 0.105))
             with frame(at=(0, -0.005, 0.002)):
                 _screen(0.312, 0.195, canvas)
+    if shut:
+        # Shut, it must still read as a laptop and not as a flat box: a heavier hinge along its
+        # back, the keys' dark edge in the seam under the lid, and ports in its sides.
+        cyl(0.011, 0.3, CHARCOAL, at=(-0.15, 0.116, 0.02), rot=SIDEWAYS)
+        seam = rectangle(0.33, 0.226, (0, -0.003), 0.01)
+        slab(
+            seam,
+            0.0045,
+            CHARCOAL,
+            holes=[rectangle(0.31, 0.206, (0, -0.003), 0.004)],
+            at=(0, 0, 0.0162),
+            rot=FLAT,
+        )
+        for side in -1, 1:
+            for y in -0.05, -0.02, 0.02:
+                box((0.004, 0.016, 0.005), CHARCOAL, r=0.001, at=(side * 0.169, y, 0.007))
 
 
 @prop

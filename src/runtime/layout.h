@@ -73,9 +73,6 @@ struct ObjectLayout {
   std::vector<ObjectLayout> objects;
   std::vector<int> own_views;
 
-  // The objects on each view, by their place in `objects`. The stage has thousands of objects,
-  // and to visit each of them on every tap would be most of the rules' work. The views are cut
-  // where any object's range begins or ends, and each piece lists the objects on all of it.
   // Those of a view's objects, by their places in its list, that entering it concerns: the buttons,
   // which are given their handlers, those that the room shows by their flags, and the clips.
   struct Entering {
@@ -83,11 +80,14 @@ struct ObjectLayout {
     std::vector<unsigned> flagged;
     std::vector<unsigned> clips;
   };
+  // The objects on each view, by their place in `objects`. The stage has thousands of objects,
+  // and to visit each of them on every tap would be most of the rules' work. The views are cut
+  // where any object's range begins or ends, and each piece lists the objects on all of it.
   struct ViewIndex {
     std::vector<int> starts;                    // of each piece, in order
     std::vector<std::vector<unsigned>> pieces;  // the objects on each, in order
-    // These two are found once the layout is whole (Layout::finish): a walk along a view's
-    // objects would find most of their layouts far from the cache, and a tap makes several.
+    // The rest is found once the layout is whole (Layout::finish): a walk along a view's objects
+    // would find most of their layouts far from the cache, and a tap makes several.
     std::vector<Entering> entering;  // for each piece
     // The objects' names in order, each once, and the objects of each, in order.
     std::vector<std::string> names;

@@ -100,11 +100,17 @@ void run(const Object::Handler& handler, Object& object) {
   if (const Object::Handler copy = handler) copy(object);
 }
 
+// Indexed before the root clip is made from it, so that nothing made on the way finds the index
+// empty.
+Layout finished(Layout layout) {
+  layout.finish();
+  return layout;
+}
+
 }  // namespace
 
-Stage::Stage(Layout layout) : layout_(std::move(layout)), root_(layout_.root(), *this, nullptr) {
-  layout_.finish();
-}
+Stage::Stage(Layout layout)
+    : layout_(finished(std::move(layout))), root_(layout_.root(), *this, nullptr) {}
 
 void Stage::define_clip(std::string name, Clip::Script set_up) {
   clip_set_ups_.insert_or_assign(std::move(name), std::move(set_up));

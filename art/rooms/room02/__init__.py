@@ -2,7 +2,7 @@
 
 from kit import *
 from props.decor import bottle, jar, picture, towels
-from props.devices import CHARCOAL, desk_lamp, laptop, screen_zone
+from props.devices import desk_lamp, laptop, screen_zone
 from props.furniture import armchair, cupboard, stool, table
 from props.interior import blinds, door, opened, pendant, plain_floor, radiator, shell, wallpaper
 from props.interior import window
@@ -122,22 +122,6 @@ with desk.top:
     lead = [(-0.24, 0.08), (-0.32, 0.1), (-0.33, 0.2), (-0.2, 0.28), (-0.24, 0.385)]
     tube(level(smooth(lead), 0.008), 0.006, matte(INK))
     tumbler(MINT, at=(0.36, 0.27, 0))
-with computer:
-    # Shut, it must still read as a laptop: a dark hinge along its back, ports in its sides and
-    # the keys' dark edge in the seam under the lid.
-    cyl(0.011, 0.3, CHARCOAL, at=(-0.15, 0.116, 0.02), rot=SIDEWAYS)
-    seam = rectangle(0.33, 0.226, (0, -0.003), 0.01)
-    slab(
-        seam,
-        0.0045,
-        CHARCOAL,
-        holes=[rectangle(0.31, 0.206, (0, -0.003), 0.004)],
-        at=(0, 0, 0.0162),
-        rot=FLAT,
-    )
-    for side in -1, 1:
-        for y in -0.05, -0.02, 0.02:
-            box((0.004, 0.016, 0.005), CHARCOAL, r=0.001, at=(side * 0.169, y, 0.007))
 with computer.lid:
     tube(upright(rectangle(0.334, 0.226, (0, 0.116), 0.012), 0.0042), 0.0015, chrome(), closed=True)
     decal(0.05, drawings.lid_logo(), at=(0, 0.0056, 0.116), rot=(0, 180, 180))
